@@ -300,7 +300,7 @@ void TForm1::S1Click() {
 void TForm1::Print1Click() {
     if (!FrmPrev)
         return;
-    if (FrmPrev->engine().ListbyProgram.isEmpty()) {
+    if (FrmPrev->engine().lists.ListbyProgram.isEmpty()) {
         prompts_.message(
             QStringLiteral("印刷するページがありません。「問題」か「答え」でページを作って下さい"),
             Prompts::Icon::Information);
@@ -359,19 +359,21 @@ void TForm1::editPageText(QLineEdit* box, QString& stored, TPageStr& record, boo
 }
 
 void TForm1::BtnTitleClick() {
-    editPageText(EdtPageTitle, Sets.sPageTitle, FrmPrev->engine().PageTitle, &TFrmPrev::Set_SetOfPageTitle);
+    editPageText(EdtPageTitle, Sets.sPageTitle, FrmPrev->engine().strings.PageTitle,
+                 &TFrmPrev::Set_SetOfPageTitle);
 }
 
 void TForm1::BtnSubTitleClick() {
-    editPageText(EdtSubTitle, Sets.sSubTitle, FrmPrev->engine().SubTitle, &TFrmPrev::Set_SetOfSubTitle);
+    editPageText(EdtSubTitle, Sets.sSubTitle, FrmPrev->engine().strings.SubTitle,
+                 &TFrmPrev::Set_SetOfSubTitle);
 }
 
 void TForm1::BtnHeaderClick() {
-    editPageText(EdtHeader, Sets.sHeader, FrmPrev->engine().Header, &TFrmPrev::Set_SetOfHeader);
+    editPageText(EdtHeader, Sets.sHeader, FrmPrev->engine().strings.Header, &TFrmPrev::Set_SetOfHeader);
 }
 
 void TForm1::BtnFooterClick() {
-    editPageText(EdtFooter, Sets.sFooter, FrmPrev->engine().Footer, &TFrmPrev::Set_SetOfFooter);
+    editPageText(EdtFooter, Sets.sFooter, FrmPrev->engine().strings.Footer, &TFrmPrev::Set_SetOfFooter);
 }
 
 void TForm1::Set_SetOfDateTime() {

@@ -14,8 +14,8 @@ struct A4PageEngine {
     DrawEngine engine{prompts, &printer, 96};
 
     A4PageEngine() {
-        engine.UnitType = 2;
-        engine.Visible = true;
+        engine.view.UnitType = 2;
+        engine.view.Visible = true;
         engine.SetImageSize(761, 1090);
     }
 };

@@ -20,7 +20,6 @@ namespace {
 // A page of twenty additions composed once, on the screen image of the 1:1 view.
 struct ComposedPage : A4PageEngine {
     ComposedPage() {
-        engine.nTgtCanvas = 1;
         SheetComposer composer(engine, [this] { engine.DrawGraphics(); });
         WorksheetSettings settings;
         settings.ExamRowN = 10;
@@ -39,9 +38,9 @@ struct ComposedPage : A4PageEngine {
 // Argument 1: the screen image at 96 dpi; 0: the printer page at 600 dpi.
 void redrawComposedPage(benchmark::State& state) {
     ComposedPage page;
-    page.engine.nTgtCanvas = int(state.range(0));
+    const DrawTarget target = state.range(0) == 1 ? DrawTarget::Screen : DrawTarget::Printer;
     for (auto _ : state)
-        page.engine.DrawGraphics();
+        page.engine.DrawGraphics(target);
 }
 BENCHMARK(redrawComposedPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
@@ -50,7 +49,7 @@ void exportPageJpeg(benchmark::State& state) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.jpg"));
     for (auto _ : state)
-        writeJpegFile(page.engine.Image1, file, 90);
+        writeJpegFile(page.engine.Image1(), file, 90);
 }
 BENCHMARK(exportPageJpeg)->Unit(benchmark::kMillisecond);
 

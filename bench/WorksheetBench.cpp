@@ -65,13 +65,15 @@ BENCHMARK(drawNormalOperand);
 void composeAndDrawPage(benchmark::State& state) {
     A4PageEngine page;
     DrawEngine& engine = page.engine;
-    engine.PageTitle.SetSets(QString(), QStringLiteral("ＭＳ 明朝"), 24, 4, u"10"_qs, u"10"_qs, false, false);
-    engine.SubTitle.SetSets(QString(), QStringLiteral("ＭＳ 明朝"), 12, 4, u"10"_qs, u"36"_qs, false, false);
-    engine.nTgtCanvas = int(state.range(0)) % 2;
+    engine.strings.PageTitle.SetSets(QString(), QStringLiteral("ＭＳ 明朝"), 24, 4, u"10"_qs, u"10"_qs, false,
+                                     false);
+    engine.strings.SubTitle.SetSets(QString(), QStringLiteral("ＭＳ 明朝"), 12, 4, u"10"_qs, u"36"_qs, false,
+                                    false);
+    const DrawTarget target = state.range(0) == 1 ? DrawTarget::Screen : DrawTarget::Printer;
     const bool draws = state.range(0) != 2;
-    SheetComposer composer(engine, [&engine, draws] {
+    SheetComposer composer(engine, [&engine, draws, target] {
         if (draws)
-            engine.DrawGraphics();
+            engine.DrawGraphics(target);
     });
     WorksheetSettings settings;
     settings.ExamRowN = 10;
@@ -96,13 +98,13 @@ void redrawLargeCommandList(benchmark::State& state) {
     A4PageEngine page;
     DrawEngine& engine = page.engine;
     const QString line = QStringLiteral("LINE,10,20,11,21");
-    engine.ListByFile = QStringList(qsizetype{16} * 1024 * 1024 / (line.size() + 2), line);
+    engine.lists.ListByFile = QStringList(qsizetype{16} * 1024 * 1024 / (line.size() + 2), line);
     engine.DrawGraphics();
     const bool edited = state.range(0) == 1;
     int edits = 0;
     for (auto _ : state) {
         if (edited)
-            engine.ListByFile.last() = QStringLiteral("LINE,10,20,11,%1").arg(++edits % 2);
+            engine.lists.ListByFile.last() = QStringLiteral("LINE,10,20,11,%1").arg(++edits % 2);
         engine.DrawGraphics();
     }
 }

@@ -187,7 +187,7 @@ Real readReal(QStringView field) {
     return parseReal(field).value_or(0.0L);
 }
 
-qint32 ReadInteger(QStringView field) {
+qint32 readInteger(QStringView field) {
     return parseInteger32(field).value_or(0);
 }
 

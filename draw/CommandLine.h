@@ -51,7 +51,7 @@ std::optional<Real> parseReal(QStringView field);
 // The value a command reads: a field that is not a number counts as 0.
 Real readReal(QStringView field);
 // An integer field (decimal, or hexadecimal after "$" or "0x"); 0 when it is not one.
-qint32 ReadInteger(QStringView field);
+qint32 readInteger(QStringView field);
 
 // R(v): the fixed 23-character scientific form, " 1.25000000000000E+0001".
 QString formatReal(Real v);

@@ -1,5 +1,6 @@
 // The coordinate model: page coordinates in the drawing unit to device pixels of the target,
 // with negative values counting from the far edge, and texts measured in the drawing unit.
+#include "Coordinates.h"
 #include "DrawEngine.h"
 #include "TextPainting.h"
 
@@ -14,6 +15,18 @@ enum Unit { Pixel = 0, Inch = 1, Mm = 2 };
 
 bool isKnownUnit(qint32 unit) {
     return unit == Pixel || unit == Inch || unit == Mm;
+}
+
+// Dots of the printer (pixel units, and units no menu offers) as the unit's extent.
+Real inUnit(qint32 unit, qint32 dots, qint32 printerRes) {
+    switch (unit) {
+    case Inch:
+        return Real(dots) / printerRes;
+    case Mm:
+        return dots * mmPerInch / printerRes;
+    default:
+        return dots;
+    }
 }
 } // namespace
 
@@ -39,53 +52,25 @@ qint32 RoundOff(Real v) {
     return truncateReal(v >= 0 ? v + 0.5L : v - 0.5L);
 }
 
-qint32 DrawEngine::targetFontDpi() const {
-    // Fonts are realised at the screen's resolution on the page image and at the printer's
-    // vertical resolution on the printer page.
-    return onPrinter() ? PrinterResY : MonitorRes;
+Real PageCoordinates::unitWidth() const {
+    return inUnit(unitType_, facts_.PageW, facts_.PrinterResX);
 }
 
-Real DrawEngine::unitPageWidth() const {
-    switch (UnitType) {
-    case Inch:
-        return Real(PageW) / PrinterResX;
-    case Mm:
-        return PageW * mmPerInch / PrinterResX;
-    default: // pixel units, and units no menu offers: device dots
-        return PageW;
-    }
-}
-
-Real DrawEngine::unitPageHeight() const {
-    switch (UnitType) {
-    case Inch:
-        return Real(PageH) / PrinterResY;
-    case Mm:
-        return PageH * mmPerInch / PrinterResY;
-    default:
-        return PageH;
-    }
-}
-
-Real DrawEngine::Get_UnitWidth() const {
-    return unitPageWidth();
-}
-
-Real DrawEngine::Get_UnitHeight() const {
-    return unitPageHeight();
+Real PageCoordinates::unitHeight() const {
+    return inUnit(unitType_, facts_.PageH, facts_.PrinterResY);
 }
 
 // A coordinate in the drawing unit as device pixels of the target along one axis: negative
 // values count from the far edge of the page, whose extent (in the unit) is given.
-qint32 DrawEngine::unitToDevice(Real v, Real pageExtent, qint32 printerRes) const {
-    if (!isKnownUnit(UnitType))
+qint32 PageCoordinates::toDevice(Real v, Real pageExtent, qint32 printerRes) const {
+    if (!isKnownUnit(unitType_))
         return RoundOff(v);
     if (v < 0)
         v += pageExtent;
-    const qint32 dpi = onPrinter() ? printerRes : MonitorRes;
-    switch (UnitType) {
+    const qint32 dpi = onPrinter_ ? printerRes : facts_.MonitorRes;
+    switch (unitType_) {
     case Pixel:
-        return RoundOff(onPrinter() ? v : v * MonitorRes / printerRes);
+        return RoundOff(onPrinter_ ? v : v * facts_.MonitorRes / printerRes);
     case Inch:
         return RoundOff(v * dpi);
     default:
@@ -93,34 +78,46 @@ qint32 DrawEngine::unitToDevice(Real v, Real pageExtent, qint32 printerRes) cons
     }
 }
 
-qint32 DrawEngine::UnitToDeviceX(Real x) const {
-    return unitToDevice(x, unitPageWidth(), PrinterResX);
+qint32 PageCoordinates::toDeviceX(Real x) const {
+    return toDevice(x, unitWidth(), facts_.PrinterResX);
 }
 
-qint32 DrawEngine::UnitToDeviceY(Real y) const {
-    return unitToDevice(y, unitPageHeight(), PrinterResY);
+qint32 PageCoordinates::toDeviceY(Real y) const {
+    return toDevice(y, unitHeight(), facts_.PrinterResY);
+}
+
+qint32 DrawEngine::targetFontDpi() const {
+    // Fonts are realised at the screen's resolution on the page image and at the printer's
+    // vertical resolution on the printer page.
+    return onPrinter() ? facts.PrinterResY : facts.MonitorRes;
+}
+
+qint32 DrawEngine::targetLetterHeight() const {
+    return FontHeightOnTarget(targetCanvas().font.size, targetFontDpi());
 }
 
 Real DrawEngine::GetWidth(const QString& ps) const {
-    if (!isKnownUnit(UnitType) || UnitType == Pixel)
-        return textWidth(fonts_.get(PrinterCanvas.font, PrinterResY), ps);
+    const qint32 unit = view.UnitType;
+    if (!isKnownUnit(unit) || unit == Pixel)
+        return textWidth(fonts_.get(PrinterCanvas_.font, facts.PrinterResY), ps);
     const qint32 width = textWidth(fonts_.get(targetCanvas().font, targetFontDpi()), ps);
-    const Real inches = Real(width) / (onPrinter() ? PrinterResX : MonitorRes);
-    return UnitType == Mm ? inches * mmPerInch : inches;
+    const Real inches = Real(width) / (onPrinter() ? facts.PrinterResX : facts.MonitorRes);
+    return unit == Mm ? inches * mmPerInch : inches;
 }
 
 Real DrawEngine::GetHeight(const QString&) const {
     // A one-line text is as high as its font's line, whatever its characters.
-    if (!isKnownUnit(UnitType) || UnitType == Pixel)
-        return lineHeight(fonts_.get(PrinterCanvas.font, PrinterResY)) + 1;
+    const qint32 unit = view.UnitType;
+    if (!isKnownUnit(unit) || unit == Pixel)
+        return lineHeight(fonts_.get(PrinterCanvas_.font, facts.PrinterResY)) + 1;
     const qint32 height = lineHeight(fonts_.get(targetCanvas().font, targetFontDpi()));
-    const Real inches = Real(height) / (onPrinter() ? PrinterResY : MonitorRes);
-    return UnitType == Mm ? inches * mmPerInch : inches;
+    const Real inches = Real(height) / (onPrinter() ? facts.PrinterResY : facts.MonitorRes);
+    return unit == Mm ? inches * mmPerInch : inches;
 }
 
 void DrawEngine::SetFontSets(const DrawFont& v) {
-    ImageCanvas.font = v;
-    PrinterCanvas.font = v;
+    ImageCanvas_.font = v;
+    PrinterCanvas_.font = v;
 }
 
 void DrawEngine::SetPageStr2Font(const TPageStr& ps, DrawFont& rFont) {
@@ -131,12 +128,12 @@ void DrawEngine::SetPageStr2Font(const TPageStr& ps, DrawFont& rFont) {
 }
 
 void DrawEngine::SelectPageStrFont(const QString& name, qint32 size, bool bold, bool italic) {
-    DrawFont& font = ImageCanvas.font;
+    DrawFont& font = ImageCanvas_.font;
     font.name = name;
     font.size = size;
     font.bold = bold;
     font.italic = italic;
-    PrinterCanvas.font = font;
+    PrinterCanvas_.font = font;
 }
 
 Real DrawEngine::AlignPageStrX(qint32 mode, Real w) const {
@@ -146,13 +143,14 @@ Real DrawEngine::AlignPageStrX(qint32 mode, Real w) const {
     case 2:
         return -w;
     case 3: {
+        const qint32 unit = view.UnitType;
         Real page;
-        if (!onPrinter() && (UnitType == Inch || UnitType == Mm))
-            page = Real(Image1.width()) / MonitorRes * (UnitType == Mm ? mmPerInch : 1);
-        else if (UnitType == Pixel)
-            page = PageW;
+        if (!onPrinter() && (unit == Inch || unit == Mm))
+            page = Real(Image1_.width()) / facts.MonitorRes * (unit == Mm ? mmPerInch : 1);
+        else if (unit == Pixel)
+            page = facts.PageW;
         else
-            page = Real(PageW) / PrinterResX * (UnitType == Mm ? mmPerInch : 1);
+            page = Real(facts.PageW) / facts.PrinterResX * (unit == Mm ? mmPerInch : 1);
         return (page - w) / 2;
     }
     default:

@@ -28,14 +28,16 @@ void makeBlankImage(QImage& image, qint32 width, qint32 height, qint32 dpi, bool
 } // namespace
 
 DrawEngine::DrawEngine(Prompts& prompts, PrinterDevice* printer, qint32 monitorRes)
-    : MonitorRes(monitorRes), prompts_(prompts), printer_(printer) {
-    PageNote.psPos = 4;
-    PageNote.psX = QStringLiteral("0");
-    PageNote.psName = pageNoteFace;
-    PageNote.psSize = 12;
+    : prompts_(prompts), printer_(printer) {
+    facts.MonitorRes = monitorRes;
+    TPageStr& note = strings.PageNote;
+    note.psPos = 4;
+    note.psX = QStringLiteral("0");
+    note.psName = pageNoteFace;
+    note.psSize = 12;
     // Until a drawing or the composer sets them, both targets measure in the reset font.
-    ImageCanvas.font.name = QStringLiteral("ＭＳ Ｐゴシック");
-    PrinterCanvas.font = ImageCanvas.font;
+    ImageCanvas_.font.name = QStringLiteral("ＭＳ Ｐゴシック");
+    PrinterCanvas_.font = ImageCanvas_.font;
     GetPrinterRes();
     if (ErrorNum < 0)
         GetPageSize();
@@ -47,10 +49,10 @@ void DrawEngine::GetPrinterRes() {
             throw NoPrinterError();
         const qint32 x = printer_->dpiX();
         const qint32 y = printer_->dpiY();
-        PrinterResX = x;
-        PrinterResY = y;
-        RatioX = Real(PrinterResX) / MonitorRes;
-        RatioY = Real(PrinterResY) / MonitorRes;
+        facts.PrinterResX = x;
+        facts.PrinterResY = y;
+        facts.RatioX = Real(x) / facts.MonitorRes;
+        facts.RatioY = Real(y) / facts.MonitorRes;
     } catch (const NoPrinterError&) {
         prompts_.message(QStringLiteral("デフォルトのプリンタの設定を確認下さい"));
         ErrorNum = 1;
@@ -61,31 +63,24 @@ void DrawEngine::GetPageSize() {
     if (!printer_)
         throw NoPrinterError();
     const QSize size = printer_->printableSize();
-    PageW = size.width();
-    PageH = size.height();
-}
-
-qint32 DrawEngine::screenTargetOfView() const {
-    // A view mode from an edited settings file must not turn screen redraws into print jobs.
-    return PageView == 2 ? 2 : 1;
+    facts.PageW = size.width();
+    facts.PageH = size.height();
 }
 
 QSize DrawEngine::oneToOneSize() const {
-    if (!(RatioX > 0 && RatioY > 0))
+    if (!(facts.RatioX > 0 && facts.RatioY > 0))
         return {0, 0};
-    return {truncateReal(Real(PageW) / RatioX), truncateReal(Real(PageH) / RatioY)};
+    return {truncateReal(Real(facts.PageW) / facts.RatioX), truncateReal(Real(facts.PageH) / facts.RatioY)};
 }
 
 void DrawEngine::SetImageSize(qint32 width, qint32 height) {
     // An image nobody draws on or looks at only gives the page its size; whitening it would be
     // wasted on every page of a long print run.
-    makeBlankImage(Image1, width, height, MonitorRes, DrawsPageImage);
-    nTgtCanvas = screenTargetOfView();
+    makeBlankImage(Image1_, width, height, facts.MonitorRes, view.DrawsPageImage);
 }
 
 void DrawEngine::SetPageImageSize(qint32 width, qint32 height) {
-    makeBlankImage(Image2, width, height, MonitorRes);
-    nTgtCanvas = screenTargetOfView();
+    makeBlankImage(Image2_, width, height, facts.MonitorRes);
 }
 
 } // namespace veridi

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "DrawTypes.h"
-#include "PageStr.h"
+#include "Coordinates.h"
+#include "DrawBudget.h"
+#include "EngineParts.h"
 #include "ParsedCommands.h"
-#include "Picture.h"
 #include "RealisedFonts.h"
 
 #include <QImage>
-#include <QStringList>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QPainter;
@@ -20,91 +20,58 @@ namespace veridi {
 
 class Prompts;
 class PrinterDevice;
-class DrawBudget;
+struct CommandHandlers;
 
 // The drawing command engine of the preview: it keeps the three command lists, the picture
 // slots, the page strings and the printer and screen facts, offers the emitting operations
 // through which pages are written as commands, and draws the lists onto the page image or the
 // printer page. It has no window; the preview window adds the controls around it and sets
-// Visible while it is shown.
+// view.Visible while it is shown.
 class DrawEngine {
 public:
     // Reads the printer's facts at once (GetPrinterRes, then GetPageSize when there is a
     // printer). A missing printer (null, or one raising NoPrinterError) shows its message and
-    // leaves ErrorNum at 1.
+    // leaves the engine without a printer for the run.
     DrawEngine(Prompts& prompts, PrinterDevice* printer, qint32 monitorRes);
     DrawEngine(const DrawEngine&) = delete;
     DrawEngine& operator=(const DrawEngine&) = delete;
 
-    // --- State ---
+    // --- State, in named parts ---
 
-    qint32 ErrorNum = -1;  // -1 ready, 1 the printer check failed
-    qint32 PageView = 1;   // 1 the 1:1 view, 2 the page view
-    qint32 UnitType = 0;   // 0 pixel (printer dot), 1 inch, 2 mm
-    qint32 nTgtCanvas = 1; // 0 printer, 1 page image, 2 page image reduced onto the page-view image
-    qint32 fScale = 0;     // 1: ruler in the 1:1 view
-    qint32 fMesh = 0;      // 1: grid in the 1:1 view
-    qint32 PrinterResX = 0;
-    qint32 PrinterResY = 0;
-    qint32 MonitorRes = 0;
-    Real RatioX = 0; // PrinterResX / MonitorRes
-    Real RatioY = 0;
-    qint32 PageW = 0; // printable page in printer dots
-    qint32 PageH = 0;
-    // The preview window is shown; nothing is drawn, not even on the printer, while it is not.
-    bool Visible = false;
-    // False when nobody looks at the page image, as when pages are only printed: every drawing
-    // meant for it is skipped, and an image made while it is false is not even whitened.
-    bool DrawsPageImage = true;
+    PrinterFacts facts;
+    ViewState view;
+    CommandLists lists;
+    PageStrings strings;
 
-    QStringList ListByFile;    // the file list, drawn first (picture slots 0 to 4)
-    QStringList ListByManual;  // the hand-typed list (slots 5 to 9)
-    QStringList ListbyProgram; // the composer's list (slots 10 to 14)
-    std::array<PictureSlot, 15> Bmp;
-
-    TPageStr Header;
-    TPageStr Footer;
-    TPageStr PageTitle;
-    TPageStr SubTitle;
-    TPageStr PageStrTmp; // scratch copy while a page-string command runs
-    TPageStr PageNote;   // the bottom line of every page; its text is set by SetCopyright
-
-    // Text style flags of the interpreter, read by TEXTOUTANGLE.
-    bool fBold = false;
-    bool fItalic = false;
-    bool fUnderline = false;
-    bool fStrikeout = false;
-    qint32 nfontsize = 9;         // points, recorded by FONTSIZE and INITPARAM
-    qint32 nfontheight = 0;       // negative character height in device pixels of the target
-    std::array<qint32, 200> Dx{}; // per-character advances of one pitched TEXTOUT
-
-    QImage Image1; // the page image: the page at screen resolution
-    QImage Image2; // the page-view image, Image1 reduced
-    CanvasState PrinterCanvas;
-    CanvasState ImageCanvas;
-
-    // The name the save dialog of SaveList offers; it remembers the last name chosen.
+    // The name the save dialogs of the preview offer; it remembers the last name chosen.
     QString SaveName;
     // Called when a screen drawing has finished, so that a window can show the new page.
     std::function<void()> pageImageChanged;
 
+    // Whether the printer check at creation succeeded; without a printer nothing is drawn.
+    bool printerReady() const { return ErrorNum < 0; }
+    // The page image (the page at screen resolution) and the page-view image, Image1 reduced.
+    const QImage& Image1() const { return Image1_; }
+    const QImage& Image2() const { return Image2_; }
+    // The current font, pen and brush each target was left with.
+    const CanvasState& PrinterCanvas() const { return PrinterCanvas_; }
+    const CanvasState& ImageCanvas() const { return ImageCanvas_; }
+
     // --- Printer, screen and page images ---
 
     // Reads the printer's resolution and the ratios to the screen; on a missing printer shows
-    // "デフォルトのプリンタの設定を確認下さい", sets ErrorNum to 1 and keeps the old values.
+    // "デフォルトのプリンタの設定を確認下さい", marks the engine without a printer and keeps the
+    // old values.
     void GetPrinterRes();
     // PageW and PageH from the printer's printable area.
     void GetPageSize();
     PrinterDevice* Printer() const { return printer_; }
     void setPrinterDevice(PrinterDevice* printer) { printer_ = printer; }
-    // A new blank page image (or page-view image) of that size; the target follows the view:
-    // the page-view image for view 2, the page image for any other view.
+    // A new blank page image, or page-view image, of that size.
     void SetImageSize(qint32 width, qint32 height);
     void SetPageImageSize(qint32 width, qint32 height);
     // The 1:1 page image: the printable page at screen resolution (empty without printer facts).
     QSize oneToOneSize() const;
-    qint32 Get_Width() const { return PageW; }
-    qint32 Get_Height() const { return PageH; }
 
     // --- Emitting operations: each appends one line to the program list ---
 
@@ -139,12 +106,14 @@ public:
     // The page note's text; an empty text suppresses the page note line.
     void SetCopyright(const QString& s);
 
-    // --- Coordinate model and measurement ---
+    // --- Coordinate model and measurement, on the current target ---
 
-    qint32 UnitToDeviceX(Real x) const;
-    qint32 UnitToDeviceY(Real y) const;
-    Real Get_UnitWidth() const;
-    Real Get_UnitHeight() const;
+    // The coordinates of the current target: the printer while a print draws, else the screen.
+    PageCoordinates coordinates() const { return {facts, view.UnitType, onPrinter()}; }
+    qint32 UnitToDeviceX(Real x) const { return coordinates().toDeviceX(x); }
+    qint32 UnitToDeviceY(Real y) const { return coordinates().toDeviceY(y); }
+    Real Get_UnitWidth() const { return coordinates().unitWidth(); }
+    Real Get_UnitHeight() const { return coordinates().unitHeight(); }
     // Width and height of a text in the drawing unit, in the current font of the target.
     Real GetWidth(const QString& ps) const;
     Real GetHeight(const QString& ps) const;
@@ -156,8 +125,50 @@ public:
     // Left x of a page string of width w for the position modes 1 (left), 2 (right), 3 (centred).
     Real AlignPageStrX(qint32 mode, Real w) const;
 
-    // --- Page furniture ---
+    // --- Interpreter ---
 
+    // Draws the whole page on the target: grid and ruler (screen only), page note, the three
+    // lists, the page strings no command drew, the page note again. On the printer this is one
+    // job; a PrintJobError of the printer reaches the caller. A call made while a drawing is
+    // still running (from inside one of its messages) is ignored.
+    void DrawGraphics(DrawTarget target = DrawTarget::Screen);
+    // The reset font, pen and brush on the current target, and the text style flags cleared.
+    void InitDrawParams();
+
+private:
+    friend struct CommandHandlers;
+    enum class PageStrKind { Header, Footer, PageTitle, SubTitle };
+
+    // The list being run, and what it may still draw.
+    struct ListRun {
+        DrawBudget budget;
+        int nextPictureSlot;
+        int lastPictureSlot;
+    };
+
+    bool onPrinter() const { return nTgtCanvas == 0; }
+    CanvasState& targetCanvas() { return onPrinter() ? PrinterCanvas_ : ImageCanvas_; }
+    const CanvasState& targetCanvas() const { return onPrinter() ? PrinterCanvas_ : ImageCanvas_; }
+    qint32 targetFontDpi() const;
+    qint32 targetLetterHeight() const;
+    void drawPages(QPaintDevice& device);
+    void drawFurnitureAndLists();
+    // Runs one list: 0 the file list, 1 the manual list, 2 the program list.
+    void RunCommandList(int list);
+
+    // The drawing primitives. Inside a list they take their work from its budget first, and
+    // draw nothing once it is spent; the furniture around the lists is not counted.
+    DrawBudget* listBudget();
+    // Text with its top-left corner at (x, y) in the target's font, colour and background;
+    // false when it was not drawn.
+    bool drawText(qint32 x, qint32 y, const QString& text, std::span<const qint32> advances = {});
+    void drawLine(qint32 x1, qint32 y1, qint32 x2, qint32 y2);
+    void DrawRotatedText(qint32 X, qint32 Y, const QString& text, qint32 angle);
+    void drawPicture(const Picture& picture, QPoint a, QPoint b);
+
+    // The page furniture.
+    TPageStr& pageStr(PageStrKind kind);
+    void drawPageStr(TPageStr& P, PageStrKind kind);
     void DrawHeader();
     void DrawFooter();
     void DrawPageTitle();
@@ -166,48 +177,29 @@ public:
     void DrawMesh();
     void DrawScale();
 
-    // --- Interpreter ---
-
-    // Draws the whole page on the current target: grid and ruler, page note, the three lists,
-    // the page strings no command drew, the page note again. On the printer this is one job;
-    // a PrintJobError of the printer reaches the caller. A call made while a drawing is still
-    // running (from inside one of its messages) is ignored.
-    void DrawGraphics();
-    // Runs one list: 0 the file list, 1 the manual list, 2 the program list. Draws only inside
-    // DrawGraphics.
-    void RunCommandList(int list);
-    void InitDrawParams();
-    void DrawRotatedText(qint32 X, qint32 Y, const QString& text, qint32 angle);
-
-    // The current canvas state and resolution of the target nTgtCanvas selects.
-    CanvasState& targetCanvas() { return onPrinter() ? PrinterCanvas : ImageCanvas; }
-    const CanvasState& targetCanvas() const { return onPrinter() ? PrinterCanvas : ImageCanvas; }
-
-private:
-    enum class PageStrKind { Header, Footer, PageTitle, SubTitle };
-
-    bool onPrinter() const { return nTgtCanvas == 0; }
-    qint32 screenTargetOfView() const;
-    qint32 targetFontDpi() const;
-    Real unitPageWidth() const;
-    qint32 unitToDevice(Real v, Real pageExtent, qint32 printerRes) const;
-    Real unitPageHeight() const;
-    void drawPageStr(TPageStr& P, PageStrKind kind);
-    TPageStr& pageStr(PageStrKind kind);
-    // Text with its top-left corner at (x, y) in the target's font, colour and background.
-    void drawText(qint32 x, qint32 y, const QString& text, std::span<const qint32> advances = {});
-    void drawLine(qint32 x1, qint32 y1, qint32 x2, qint32 y2);
-    // Runs one command; false when its line stops the list.
-    bool runCommand(const ParsedCommands::Command& command, const CommandFields& fields, int& pictureSlot,
-                    int lastSlot, DrawBudget& budget);
-    bool runPageStrCommand(const CommandFields& fields, PageStrKind kind, DrawBudget& budget);
-    qint32 targetLetterHeight() const;
-    void drawPages(QPaintDevice& device);
     void appendProgram(const QStringList& fields);
 
     Prompts& prompts_;
     PrinterDevice* printer_;
+    qint32 ErrorNum = -1;  // -1 ready, 1 the printer check failed
+    qint32 nTgtCanvas = 1; // 0 printer, 1 page image, 2 page image reduced onto the page-view image
+    QImage Image1_;
+    QImage Image2_;
+    CanvasState PrinterCanvas_;
+    CanvasState ImageCanvas_;
+
+    // The interpreter's text style, read by TEXTOUTANGLE, and the advances of one pitched TEXTOUT.
+    bool fBold = false;
+    bool fItalic = false;
+    bool fUnderline = false;
+    bool fStrikeout = false;
+    qint32 nfontsize = 9;   // points, recorded by FONTSIZE and INITPARAM
+    qint32 nfontheight = 0; // negative character height in device pixels of the target
+    std::array<qint32, 200> Dx{};
+    TPageStr PageStrTmp; // scratch copy while a page-string command runs
+
     QPainter* painter_ = nullptr; // the target being drawn, only inside DrawGraphics
+    std::optional<ListRun> listRun_;
     Real headerBottom_ = 0;
     Real pageNoteHeight_ = 0;
     bool drawing_ = false;

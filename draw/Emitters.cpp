@@ -17,7 +17,7 @@ QString integerText(qint32 n) {
 } // namespace
 
 void DrawEngine::appendProgram(const QStringList& fields) {
-    ListbyProgram << fields.join(u',');
+    lists.ListbyProgram << fields.join(u',');
 }
 
 void DrawEngine::PrevTextOut(Real X, Real Y, const QString& Ostr, const QString& Sw) {
@@ -99,16 +99,16 @@ void DrawEngine::PrevInit() {
 }
 
 void DrawEngine::ClearProgramList() {
-    ListbyProgram.clear();
+    lists.ListbyProgram.clear();
 }
 
 void DrawEngine::ClearManualList() {
-    ListByManual.clear();
+    lists.ListByManual.clear();
 }
 
 void DrawEngine::DeleteManualList(qint32 idx) {
-    if (idx >= 0 && idx < ListByManual.size())
-        ListByManual.removeAt(idx);
+    if (idx >= 0 && idx < lists.ListByManual.size())
+        lists.ListByManual.removeAt(idx);
 }
 
 void DrawEngine::SaveList() {
@@ -119,7 +119,7 @@ void DrawEngine::SaveList() {
         return;
     SaveName = *name;
     const QString text =
-        ListByManual.isEmpty() ? QString() : ListByManual.join(QStringLiteral("\r\n")) + "\r\n";
+        lists.ListByManual.isEmpty() ? QString() : lists.ListByManual.join(QStringLiteral("\r\n")) + "\r\n";
     bool fits = true;
     QByteArray bytes = encodeCp932(text, &fits);
     // Characters code page 932 cannot hold would be lost as "?"; such a list is kept whole in
@@ -134,7 +134,7 @@ void DrawEngine::SaveList() {
 }
 
 void DrawEngine::SetCopyright(const QString& s) {
-    PageNote.psStr = s;
+    strings.PageNote.psStr = s;
 }
 
 } // namespace veridi

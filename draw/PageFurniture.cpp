@@ -10,13 +10,13 @@ namespace veridi {
 TPageStr& DrawEngine::pageStr(PageStrKind kind) {
     switch (kind) {
     case PageStrKind::Header:
-        return Header;
+        return strings.Header;
     case PageStrKind::Footer:
-        return Footer;
+        return strings.Footer;
     case PageStrKind::PageTitle:
-        return PageTitle;
+        return strings.PageTitle;
     default:
-        return SubTitle;
+        return strings.SubTitle;
     }
 }
 
@@ -37,7 +37,7 @@ void DrawEngine::drawPageStr(TPageStr& P, PageStrKind kind) {
             break;
         case PageStrKind::Footer:
             // Counted from the bottom edge: the footer stands on the page note line.
-            y = -(GetHeight(P.psStr) + (PageNote.psStr.isEmpty() ? 0 : pageNoteHeight_));
+            y = -(GetHeight(P.psStr) + (strings.PageNote.psStr.isEmpty() ? 0 : pageNoteHeight_));
             break;
         default:
             y = headerBottom_;
@@ -53,36 +53,36 @@ void DrawEngine::drawPageStr(TPageStr& P, PageStrKind kind) {
     }
     if (kind == PageStrKind::Header)
         headerBottom_ = GetHeight(P.psStr) + y;
-    drawText(UnitToDeviceX(x), UnitToDeviceY(y), P.psStr);
-    P.psDrawn = true;
+    P.psDrawn = drawText(UnitToDeviceX(x), UnitToDeviceY(y), P.psStr);
 }
 
 void DrawEngine::DrawHeader() {
-    drawPageStr(Header, PageStrKind::Header);
+    drawPageStr(strings.Header, PageStrKind::Header);
 }
 
 void DrawEngine::DrawFooter() {
-    drawPageStr(Footer, PageStrKind::Footer);
+    drawPageStr(strings.Footer, PageStrKind::Footer);
 }
 
 void DrawEngine::DrawPageTitle() {
-    drawPageStr(PageTitle, PageStrKind::PageTitle);
+    drawPageStr(strings.PageTitle, PageStrKind::PageTitle);
 }
 
 void DrawEngine::DrawSubTitle() {
-    drawPageStr(SubTitle, PageStrKind::SubTitle);
+    drawPageStr(strings.SubTitle, PageStrKind::SubTitle);
 }
 
 void DrawEngine::DrawPageNote() {
+    const TPageStr& note = strings.PageNote;
     pageNoteHeight_ = 0;
-    if (PageNote.psStr.isEmpty())
+    if (note.psStr.isEmpty())
         return;
     targetCanvas().font.color = Qt::black;
-    SelectPageStrFont(PageNote.psName, PageNote.psSize, PageNote.psBold, PageNote.psItalic);
-    const Real h = GetHeight(PageNote.psStr);
+    SelectPageStrFont(note.psName, note.psSize, note.psBold, note.psItalic);
+    const Real h = GetHeight(note.psStr);
     pageNoteHeight_ = h;
     // Its lower edge on the bottom edge of the page.
-    drawText(UnitToDeviceX(0), UnitToDeviceY(-h), PageNote.psStr);
+    drawText(UnitToDeviceX(0), UnitToDeviceY(-h), note.psStr);
 }
 
 namespace {
@@ -107,43 +107,43 @@ RulerSteps rulerSteps(qint32 unit) {
 // Lines beyond the page image cannot be seen, so the loops end there: a page extent that is
 // absurdly large (or infinite, without printer facts) never makes them run long.
 void DrawEngine::DrawMesh() {
-    if (PageView != 1)
+    if (view.PageView != 1)
         return;
     CanvasState& canvas = targetCanvas();
     canvas.penStyle = Qt::DotLine;
     canvas.penColor = QColor(0, 255, 0);
-    const Real step = rulerSteps(UnitType).step;
-    for (Real p = step; p < unitPageWidth(); p += step) {
+    const Real step = rulerSteps(view.UnitType).step;
+    for (Real p = step; p < Get_UnitWidth(); p += step) {
         const qint32 x = UnitToDeviceX(p);
-        if (x > Image1.width())
+        if (x > Image1_.width())
             break;
-        drawLine(x, 0, x, Image1.height());
+        drawLine(x, 0, x, Image1_.height());
     }
-    for (Real p = step; p < unitPageHeight(); p += step) {
+    for (Real p = step; p < Get_UnitHeight(); p += step) {
         const qint32 y = UnitToDeviceY(p);
-        if (y > Image1.height())
+        if (y > Image1_.height())
             break;
-        drawLine(0, y, Image1.width(), y);
+        drawLine(0, y, Image1_.width(), y);
     }
 }
 
 void DrawEngine::DrawScale() {
-    if (PageView != 1)
+    if (view.PageView != 1)
         return;
     CanvasState& canvas = targetCanvas();
     canvas.penStyle = Qt::SolidLine;
     canvas.penColor = QColor(0, 128, 0);
-    const RulerSteps steps = rulerSteps(UnitType);
+    const RulerSteps steps = rulerSteps(view.UnitType);
     auto tick = [&](Real p) { return std::fmod(p, steps.major) == 0 ? 10 : 4; };
-    for (Real p = steps.first; p < unitPageWidth(); p += steps.step) {
+    for (Real p = steps.first; p < Get_UnitWidth(); p += steps.step) {
         const qint32 x = UnitToDeviceX(p);
-        if (x > Image1.width())
+        if (x > Image1_.width())
             break;
         drawLine(x, 0, x, tick(p));
     }
-    for (Real p = steps.first; p < unitPageHeight(); p += steps.step) {
+    for (Real p = steps.first; p < Get_UnitHeight(); p += steps.step) {
         const qint32 y = UnitToDeviceY(p);
-        if (y > Image1.height())
+        if (y > Image1_.height())
             break;
         drawLine(0, y, tick(p), y);
     }

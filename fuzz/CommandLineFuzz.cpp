@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& field : splitFields(line)) {
         checkReal(field);
         checkColor(field);
-        (void)ReadInteger(field);
+        (void)readInteger(field);
         require(wordOf(field) == wordOf(wordOf(field)), "a word is its own word");
     }
     return 0;

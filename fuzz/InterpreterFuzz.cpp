@@ -41,32 +41,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     veridi::test::FakePrompts prompts;
     ImagePrinter printer(kPrinterDpi, kPrinterDpi, kPrinterPage);
     DrawEngine engine(prompts, &printer, kScreenDpi);
-    engine.UnitType = choice % 3;
-    engine.Visible = true;
+    engine.view.UnitType = choice % 3;
+    engine.view.Visible = true;
     const QSize page = engine.oneToOneSize();
     engine.SetImageSize(page.width(), page.height());
-    engine.fMesh = (choice >> 2) & 1;
-    engine.fScale = (choice >> 3) & 1;
+    engine.view.fMesh = (choice >> 2) & 1;
+    engine.view.fScale = (choice >> 3) & 1;
     if (choice & 0x10) {
-        engine.PageView = 2;
+        engine.view.PageView = 2;
         engine.SetPageImageSize(page.width() / 2, page.height() / 2);
     }
-    if (choice & 0x20)
-        engine.nTgtCanvas = 0;
+    const DrawTarget target = choice & 0x20 ? DrawTarget::Printer : DrawTarget::Screen;
     const PictureSlot picture = smallPicture();
-    engine.Bmp[0] = engine.Bmp[5] = engine.Bmp[10] = picture;
-    engine.ListByFile = lines;
+    engine.lists.Bmp[0] = engine.lists.Bmp[5] = engine.lists.Bmp[10] = picture;
+    engine.lists.ListByFile = lines;
     if (choice & 0x40)
-        engine.ListByManual = lines;
+        engine.lists.ListByManual = lines;
 
-    engine.DrawGraphics();
-    require(engine.Image1.size() == page, "the page image keeps its size");
-    if (engine.nTgtCanvas == 0)
+    engine.DrawGraphics(target);
+    require(engine.Image1().size() == page, "the page image keeps its size");
+    if (target == DrawTarget::Printer)
         require(printer.pages().size() == 1, "a printer drawing is one page");
     // A second drawing reads the lists anew and keeps the page as it is.
-    engine.DrawGraphics();
-    require(engine.Image1.size() == page, "a redraw keeps the page image's size");
-    if (engine.nTgtCanvas == 0)
+    engine.DrawGraphics(target);
+    require(engine.Image1().size() == page, "a redraw keeps the page image's size");
+    if (target == DrawTarget::Printer)
         require(printer.pages().size() == 2, "each printer drawing is one page");
     return 0;
 }

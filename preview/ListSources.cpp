@@ -31,36 +31,40 @@ template <typename Run> bool ListSources::inRefresh(Run run) {
 
 bool ListSources::LoadListByFile() {
     return inRefresh([this] {
-        return reportingFileErrors([this] { loadListFile(ListIniFile, engine_.ListByFile); }) &&
+        return reportingFileErrors([this] { loadListFile(ListIniFile, engine_.lists.ListByFile); }) &&
                LoadFilePictures();
     });
 }
 
 bool ListSources::LoadFilePictures() {
     return inRefresh([this] {
-        return reportingFileErrors(
-            [this] { loadListPictures(engine_.ListByFile, kFileListSlots, engine_.Bmp, *refreshTime_); });
+        return reportingFileErrors([this] {
+            loadListPictures(engine_.lists.ListByFile, kFileListSlots, engine_.lists.Bmp, *refreshTime_);
+        });
     });
 }
 
 bool ListSources::LoadManualPictures() {
     return inRefresh([this] {
-        return reportingFileErrors(
-            [this] { loadListPictures(engine_.ListByManual, kManualListSlots, engine_.Bmp, *refreshTime_); });
+        return reportingFileErrors([this] {
+            loadListPictures(engine_.lists.ListByManual, kManualListSlots, engine_.lists.Bmp, *refreshTime_);
+        });
     });
 }
 
 bool ListSources::LoadProgramPictures() {
     return inRefresh([this] {
         return reportingFileErrors([this] {
-            loadListPictures(engine_.ListbyProgram, kProgramListSlots, engine_.Bmp, *refreshTime_);
+            loadListPictures(engine_.lists.ListbyProgram, kProgramListSlots, engine_.lists.Bmp,
+                             *refreshTime_);
         });
     });
 }
 
 bool ListSources::LoadPictureSlot(int slot, const QString& fileName) {
     return inRefresh([&] {
-        return reportingFileErrors([&] { loadPictureSlot(engine_.Bmp, slot, fileName, *refreshTime_); });
+        return reportingFileErrors(
+            [&] { loadPictureSlot(engine_.lists.Bmp, slot, fileName, *refreshTime_); });
     });
 }
 
@@ -87,7 +91,7 @@ void ListSources::PrevUpDateProgram() {
 }
 
 void ListSources::ResetListByManual() {
-    engine_.ListByManual << QStringLiteral("INITPARAM");
+    engine_.lists.ListByManual << QStringLiteral("INITPARAM");
 }
 
 } // namespace veridi

@@ -43,7 +43,8 @@ TFrmList::TFrmList(QWidget* parent)
 void TFrmList::showList(DrawEngine& engine, int list) {
     engine_ = &engine;
     manual_ = list == 1;
-    const QStringList* lines[] = {&engine.ListByFile, &engine.ListByManual, &engine.ListbyProgram};
+    const QStringList* lines[] = {&engine.lists.ListByFile, &engine.lists.ListByManual,
+                                  &engine.lists.ListbyProgram};
     ListBox1->clear();
     ListBox1->addItems(*lines[list]);
     BtnClear->setVisible(manual_);

@@ -16,15 +16,15 @@ namespace {
 const QString kDefaultListFile = QStringLiteral("ZezaVivo.prv");
 
 struct PageStrSection {
-    TPageStr DrawEngine::*record;
+    TPageStr PageStrings::*record;
     const char16_t* section;
 };
 
 const PageStrSection kPageStrSections[] = {
-    {&DrawEngine::Header, u"Header"},
-    {&DrawEngine::Footer, u"Footer"},
-    {&DrawEngine::PageTitle, u"PageTitle"},
-    {&DrawEngine::SubTitle, u"SubTitle"},
+    {&PageStrings::Header, u"Header"},
+    {&PageStrings::Footer, u"Footer"},
+    {&PageStrings::PageTitle, u"PageTitle"},
+    {&PageStrings::SubTitle, u"SubTitle"},
 };
 
 } // namespace
@@ -32,15 +32,14 @@ const PageStrSection kPageStrSections[] = {
 PreviewDocument::PreviewDocument(Prompts& prompts, PrinterDevice* printer, qint32 monitorRes,
                                  IniFile settings)
     : engine(prompts, printer, monitorRes), sources(engine, prompts), settings_(std::move(settings)) {
-    engine.UnitType = 0;
-    engine.PageView = 1;
-    engine.nTgtCanvas = 1;
+    engine.view.UnitType = 0;
+    engine.view.PageView = 1;
     if (!ready())
         return;
     LimitLevel = 0;
     LoadPrevSettings();
     for (size_t i = 0; i < std::size(kPageStrSections); ++i) {
-        TPageStr& record = engine.*kPageStrSections[i].record;
+        TPageStr& record = engine.strings.*kPageStrSections[i].record;
         record.GetIniSets(settings_, QString::fromUtf16(kPageStrSections[i].section), QString(), 0,
                           QStringLiteral("0"), QStringLiteral("0"));
         if (!record.psStr.isEmpty() && record.psPos > 0)
@@ -50,10 +49,10 @@ PreviewDocument::PreviewDocument(Prompts& prompts, PrinterDevice* printer, qint3
 }
 
 void PreviewDocument::LoadPrevSettings() {
-    engine.PageView = settings_.readInteger(QStringLiteral("PageView"), QStringLiteral("Index"), 1);
-    engine.UnitType = settings_.readInteger(QStringLiteral("Unit"), QStringLiteral("Type"), 2);
-    engine.fScale = settings_.readInteger(QStringLiteral("Sw"), QStringLiteral("Scale"), 0);
-    engine.fMesh = settings_.readInteger(QStringLiteral("Sw"), QStringLiteral("Mesh"), 0);
+    engine.view.PageView = settings_.readInteger(QStringLiteral("PageView"), QStringLiteral("Index"), 1);
+    engine.view.UnitType = settings_.readInteger(QStringLiteral("Unit"), QStringLiteral("Type"), 2);
+    engine.view.fScale = settings_.readInteger(QStringLiteral("Sw"), QStringLiteral("Scale"), 0);
+    engine.view.fMesh = settings_.readInteger(QStringLiteral("Sw"), QStringLiteral("Mesh"), 0);
     const QString listFile =
         settings_.readString(QStringLiteral("ListFile"), QStringLiteral("Name"), kDefaultListFile);
     sources.ListIniFile = listFile.isEmpty() ? kDefaultListFile : listFile;
@@ -61,10 +60,10 @@ void PreviewDocument::LoadPrevSettings() {
 }
 
 void PreviewDocument::SavePrevSettings() {
-    settings_.writeInteger(QStringLiteral("PageView"), QStringLiteral("Index"), engine.PageView);
-    settings_.writeInteger(QStringLiteral("Unit"), QStringLiteral("Type"), engine.UnitType);
-    settings_.writeInteger(QStringLiteral("Sw"), QStringLiteral("Scale"), engine.fScale);
-    settings_.writeInteger(QStringLiteral("Sw"), QStringLiteral("Mesh"), engine.fMesh);
+    settings_.writeInteger(QStringLiteral("PageView"), QStringLiteral("Index"), engine.view.PageView);
+    settings_.writeInteger(QStringLiteral("Unit"), QStringLiteral("Type"), engine.view.UnitType);
+    settings_.writeInteger(QStringLiteral("Sw"), QStringLiteral("Scale"), engine.view.fScale);
+    settings_.writeInteger(QStringLiteral("Sw"), QStringLiteral("Mesh"), engine.view.fMesh);
     settings_.writeString(QStringLiteral("ListFile"), QStringLiteral("Name"), sources.ListIniFile);
     settings_.writeInteger(QStringLiteral("Option"), QStringLiteral("Quality"), CQuality);
 }
@@ -76,7 +75,7 @@ void PreviewDocument::saveSettings() {
     IniSave save(settings_);
     SavePrevSettings();
     for (const PageStrSection& s : kPageStrSections)
-        (engine.*s.record).SetIniSets(settings_, QString::fromUtf16(s.section));
+        (engine.strings.*s.record).SetIniSets(settings_, QString::fromUtf16(s.section));
     save.commit();
 }
 
@@ -98,60 +97,59 @@ void PreviewDocument::Show(QSize clientSize) {
         return;
     const QSize page = engine.oneToOneSize();
     engine.SetImageSize(page.width(), page.height());
-    if (engine.PageView == 2) {
-        const QSize fitted = pageViewFit(clientSize, engine.PageW, engine.PageH);
+    if (engine.view.PageView == 2) {
+        const QSize fitted = pageViewFit(clientSize, engine.facts.PageW, engine.facts.PageH);
         engine.SetPageImageSize(fitted.width(), fitted.height());
     }
     sources.LoadListByFile();
     engine.GetPrinterRes();
-    engine.ListByManual.clear();
-    engine.ListbyProgram.clear();
-    engine.fBold = engine.fItalic = engine.fUnderline = engine.fStrikeout = false;
+    engine.lists.ListByManual.clear();
+    engine.lists.ListbyProgram.clear();
 }
 
 void PreviewDocument::showOneToOne() {
-    engine.PageView = 1;
+    engine.view.PageView = 1;
 }
 
 void PreviewDocument::showWholePage(QSize clientSize) {
-    engine.PageView = 2;
+    engine.view.PageView = 2;
     engine.SetPageImageSize(10, 10);
-    const QSize fitted = pageViewFit(clientSize, engine.PageW, engine.PageH);
+    const QSize fitted = pageViewFit(clientSize, engine.facts.PageW, engine.facts.PageH);
     engine.SetPageImageSize(fitted.width(), fitted.height());
     engine.DrawGraphics();
 }
 
 void PreviewDocument::toggleScale() {
-    engine.fScale = engine.fScale == 1 ? 0 : 1;
+    engine.view.fScale = engine.view.fScale == 1 ? 0 : 1;
     engine.DrawGraphics();
 }
 
 void PreviewDocument::toggleMesh() {
-    engine.fMesh = engine.fMesh == 1 ? 0 : 1;
+    engine.view.fMesh = engine.view.fMesh == 1 ? 0 : 1;
     engine.DrawGraphics();
 }
 
 void PreviewDocument::setUnit(qint32 unitType) {
-    engine.UnitType = unitType;
+    engine.view.UnitType = unitType;
     engine.DrawGraphics();
 }
 
 void PreviewDocument::resized() {
-    if (engine.ErrorNum == -1)
+    if (engine.printerReady())
         engine.DrawGraphics();
 }
 
 bool PreviewDocument::resizeAllowed(QSize clientSize) const {
-    if (engine.ErrorNum != -1)
+    if (!engine.printerReady())
         return true;
-    const QSize needed = engine.PageView == 1 ? engine.oneToOneSize() : clientSize;
+    const QSize needed = engine.view.PageView == 1 ? engine.oneToOneSize() : clientSize;
     if (needed.width() <= 0 || needed.height() <= 0)
         return true;
     return imageSizeAllowed(needed, QImage::Format_RGB32);
 }
 
 const QImage& PreviewDocument::visibleImage() const {
-    return engine.PageView == 2 ? engine.Image2 : engine.Image1;
+    return engine.view.PageView == 2 ? engine.Image2() : engine.Image1();
 }
 
 void PreviewDocument::saveImage(const QString& fileName) const {
@@ -181,20 +179,14 @@ QString PreviewDocument::SetPrinter() {
     engine.SetImageSize(page.width(), page.height());
     engine.DrawGraphics();
     return QStringLiteral("Preview %1:%2 %3:%4")
-        .arg(engine.PageW)
-        .arg(engine.PageH)
-        .arg(engine.PrinterResX)
-        .arg(engine.PrinterResY);
+        .arg(engine.facts.PageW)
+        .arg(engine.facts.PageH)
+        .arg(engine.facts.PrinterResX)
+        .arg(engine.facts.PrinterResY);
 }
 
 void PreviewDocument::PrintOut() {
-    struct TargetRestore {
-        qint32& target;
-        qint32 kept;
-        ~TargetRestore() { target = kept; }
-    } restore{engine.nTgtCanvas, engine.nTgtCanvas};
-    engine.nTgtCanvas = 0;
-    engine.DrawGraphics();
+    engine.DrawGraphics(DrawTarget::Printer);
 }
 
 } // namespace veridi

@@ -30,7 +30,7 @@ public:
     // Check marks of the page string items (header, footer, title, subtitle) after loading.
     std::array<bool, 4> pageStrTicks{};
 
-    bool ready() const { return engine.ErrorNum < 0; }
+    bool ready() const { return engine.printerReady(); }
     bool settingsRead() const { return settingsRead_; }
 
     // Writes the six settings and the four page strings back, only if they were read at creation.

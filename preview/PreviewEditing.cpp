@@ -45,7 +45,7 @@ void TFrmPrev::connectEditing() {
 }
 
 void TFrmPrev::appendManual(const QStringList& lines) {
-    doc_->engine.ListByManual << lines;
+    doc_->engine.lists.ListByManual << lines;
 }
 
 void TFrmPrev::chooseTextFont() {
@@ -54,7 +54,7 @@ void TFrmPrev::chooseTextFont() {
 }
 
 void TFrmPrev::choosePenColor() {
-    if (const auto color = choosers_.chooseColor(doc_->engine.ImageCanvas.penColor))
+    if (const auto color = choosers_.chooseColor(doc_->engine.ImageCanvas().penColor))
         appendManual({QStringLiteral("PenColor,") + ColorToName(*color)});
 }
 
@@ -91,12 +91,12 @@ void TFrmPrev::discardManualList() {
 }
 
 void TFrmPrev::openTextInput(QPoint at) {
-    const CanvasState& canvas = doc_->engine.ImageCanvas;
-    EdtInput->setFont(realiseFont(canvas.font, doc_->engine.MonitorRes));
+    const CanvasState& canvas = doc_->engine.ImageCanvas();
+    EdtInput->setFont(realiseFont(canvas.font, doc_->engine.facts.MonitorRes));
     QPalette palette = EdtInput->palette();
     palette.setColor(QPalette::Text, canvas.font.color);
     EdtInput->setPalette(palette);
-    const int charHeight = std::abs(FontHeightOnTarget(canvas.font.size, doc_->engine.MonitorRes));
+    const int charHeight = std::abs(FontHeightOnTarget(canvas.font.size, doc_->engine.facts.MonitorRes));
     EdtInput->setGeometry(at.x(), at.y(), kTextInputWidth, charHeight + 8);
     EdtInput->show();
     EdtInput->setFocus();
@@ -104,8 +104,8 @@ void TFrmPrev::openTextInput(QPoint at) {
 
 void TFrmPrev::enterTextInput() {
     const DrawEngine& engine = doc_->engine;
-    const QPoint at = screenToUnit(EdtInput->pos(), engine.UnitType, engine.PrinterResX, engine.PrinterResY,
-                                   engine.MonitorRes);
+    const QPoint at = screenToUnit(EdtInput->pos(), engine.view.UnitType, engine.facts.PrinterResX,
+                                   engine.facts.PrinterResY, engine.facts.MonitorRes);
     appendManual({textOutCommand(at, EdtInput->text())});
     EdtInput->hide();
     reporting([this] { doc_->engine.DrawGraphics(); });
@@ -131,7 +131,7 @@ bool TFrmPrev::eventFilter(QObject* watched, QEvent* event) {
 
 // Only a close through the window frame asks; "閉じる(&C)" and the host simply hide the window.
 void TFrmPrev::closeEvent(QCloseEvent* event) {
-    if (!doc_->ready() || doc_->engine.ListByManual.isEmpty())
+    if (!doc_->ready() || doc_->engine.lists.ListByManual.isEmpty())
         return QMainWindow::closeEvent(event);
     switch (prompts_.askYesNoCancel(QStringLiteral("Save data?"))) {
     case Prompts::Answer::Yes:

@@ -211,9 +211,9 @@ QSize TFrmPrev::clientSize() const {
 }
 
 void TFrmPrev::showPageImages() {
-    const bool oneToOne = doc_->engine.PageView != 2;
-    Image1->setPixmap(QPixmap::fromImage(doc_->engine.Image1));
-    Image2->setPixmap(QPixmap::fromImage(doc_->engine.Image2));
+    const bool oneToOne = doc_->engine.view.PageView != 2;
+    Image1->setPixmap(QPixmap::fromImage(doc_->engine.Image1()));
+    Image2->setPixmap(QPixmap::fromImage(doc_->engine.Image2()));
     Image1->setVisible(oneToOne);
     Image2->setVisible(!oneToOne);
 }
@@ -258,20 +258,20 @@ bool TFrmPrev::editPageStr(const QString& caption, TPageStr& record) {
 bool TFrmPrev::editPageStrOfPage(int index) {
     struct PageString {
         const char16_t* caption;
-        TPageStr DrawEngine::*record;
+        TPageStr PageStrings::*record;
         QAction* TFrmPrev::*item;
     };
     static constexpr PageString kPageStrings[] = {
-        {u"ヘッダーの設定", &DrawEngine::Header, &TFrmPrev::H1},
-        {u"フッターの設定", &DrawEngine::Footer, &TFrmPrev::F1},
-        {u"タイトルの設定", &DrawEngine::PageTitle, &TFrmPrev::T1},
-        {u"サブタイトルの設定", &DrawEngine::SubTitle, &TFrmPrev::S1},
+        {u"ヘッダーの設定", &PageStrings::Header, &TFrmPrev::H1},
+        {u"フッターの設定", &PageStrings::Footer, &TFrmPrev::F1},
+        {u"タイトルの設定", &PageStrings::PageTitle, &TFrmPrev::T1},
+        {u"サブタイトルの設定", &PageStrings::SubTitle, &TFrmPrev::S1},
     };
     const PageString& ps = kPageStrings[index];
-    if (!editPageStr(QString::fromUtf16(ps.caption), doc_->engine.*ps.record))
+    if (!editPageStr(QString::fromUtf16(ps.caption), doc_->engine.strings.*ps.record))
         return false;
     // A confirmed text ticks the item; nothing here takes a tick away.
-    if (!(doc_->engine.*ps.record).psStr.isEmpty()) {
+    if (!(doc_->engine.strings.*ps.record).psStr.isEmpty()) {
         doc_->pageStrTicks[size_t(index)] = true;
         (this->*ps.item)->setChecked(true);
     }
@@ -295,20 +295,20 @@ bool TFrmPrev::Set_SetOfSubTitle() {
 }
 
 void TFrmPrev::updateChecks() {
-    WysiWyg2->setChecked(doc_->engine.PageView == 1);
-    Page1->setChecked(doc_->engine.PageView == 2);
-    Pixel1->setChecked(doc_->engine.UnitType == 0);
-    Inch1->setChecked(doc_->engine.UnitType == 1);
-    mm1->setChecked(doc_->engine.UnitType == 2);
-    Scale1->setChecked(doc_->engine.fScale == 1);
-    Mesh1->setChecked(doc_->engine.fMesh == 1);
+    WysiWyg2->setChecked(doc_->engine.view.PageView == 1);
+    Page1->setChecked(doc_->engine.view.PageView == 2);
+    Pixel1->setChecked(doc_->engine.view.UnitType == 0);
+    Inch1->setChecked(doc_->engine.view.UnitType == 1);
+    mm1->setChecked(doc_->engine.view.UnitType == 2);
+    Scale1->setChecked(doc_->engine.view.fScale == 1);
+    Mesh1->setChecked(doc_->engine.view.fMesh == 1);
 }
 
 void TFrmPrev::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous() || !doc_->ready())
         return;
-    doc_->engine.Visible = true;
+    doc_->engine.view.Visible = true;
     if (doc_->LimitLevel > 0) {
         for (QAction* hidden :
              {Update1, R1, I1, L1, N3, A1, D1, EditMenu->menuAction(), N5, Unit1, HelpMenu->menuAction()})
@@ -322,7 +322,7 @@ void TFrmPrev::showEvent(QShowEvent* event) {
 void TFrmPrev::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     if (!event->spontaneous())
-        doc_->engine.Visible = false;
+        doc_->engine.view.Visible = false;
 }
 
 void TFrmPrev::resizeEvent(QResizeEvent* event) {

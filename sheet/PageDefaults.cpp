@@ -10,8 +10,8 @@ QString pageNote() {
 }
 
 void placeUnsetTitles(DrawEngine& engine) {
-    engine.PageTitle.placeIfUnset(24, QStringLiteral("10"), QStringLiteral("10"));
-    engine.SubTitle.placeIfUnset(12, QStringLiteral("10"), QStringLiteral("36"));
+    engine.strings.PageTitle.placeIfUnset(24, QStringLiteral("10"), QStringLiteral("10"));
+    engine.strings.SubTitle.placeIfUnset(12, QStringLiteral("10"), QStringLiteral("36"));
 }
 
 void placeUnsetDateTime(TPageStr& DateTime) {

@@ -92,12 +92,12 @@ void SheetComposer::ComposeSheet(int mode, Input input) {
     // The header is written in the date line's font, the footer in the header's.
     PageStrToFont(input.DateTime, F);
     EmitFontChange(F);
-    engine_.PrevHeader(headerText(s.sHeader), engine_.Header.psPos, num(engine_.Header.psX),
-                       num(engine_.Header.psY));
-    PageStrToFont(engine_.Header, F);
+    engine_.PrevHeader(headerText(s.sHeader), engine_.strings.Header.psPos, num(engine_.strings.Header.psX),
+                       num(engine_.strings.Header.psY));
+    PageStrToFont(engine_.strings.Header, F);
     EmitFontChange(F);
-    engine_.PrevFooter(headerText(s.sFooter), engine_.Footer.psPos, num(engine_.Footer.psX),
-                       num(engine_.Footer.psY));
+    engine_.PrevFooter(headerText(s.sFooter), engine_.strings.Footer.psPos, num(engine_.strings.Footer.psX),
+                       num(engine_.strings.Footer.psY));
 
     // Measured in the font every page starts with, never in one an earlier page left on the
     // measuring canvases: the same settings and problems always give the same page.
@@ -105,18 +105,20 @@ void SheetComposer::ComposeSheet(int mode, Input input) {
     const Real h = engine_.GetHeight(u' ' + s.sDateTime + u' ');
     engine_.SetFontSets(F);
 
-    const Real titleY = num(engine_.PageTitle.psY);
-    PageStrToFont(engine_.PageTitle, F);
+    const Real titleY = num(engine_.strings.PageTitle.psY);
+    PageStrToFont(engine_.strings.PageTitle, F);
     EmitFontChange(F);
-    engine_.PrevpageTitle(s.sPageTitle, engine_.PageTitle.psPos, num(engine_.PageTitle.psX), titleY);
+    engine_.PrevpageTitle(s.sPageTitle, engine_.strings.PageTitle.psPos, num(engine_.strings.PageTitle.psX),
+                          titleY);
     engine_.SetFontSets(F);
     s.WindowTop = double(std::max<Real>(s.WindowTop, titleY + h));
 
-    const Real subTitleY = num(engine_.SubTitle.psY);
-    PageStrToFont(engine_.SubTitle, F);
+    const Real subTitleY = num(engine_.strings.SubTitle.psY);
+    PageStrToFont(engine_.strings.SubTitle, F);
     EmitFontChange(F);
     const QString subTitle = mode == Answers ? s.sSubTitle + QStringLiteral(" (答)") : s.sSubTitle;
-    engine_.PrevSubTitle(subTitle, engine_.SubTitle.psPos, num(engine_.SubTitle.psX), subTitleY);
+    engine_.PrevSubTitle(subTitle, engine_.strings.SubTitle.psPos, num(engine_.strings.SubTitle.psX),
+                         subTitleY);
     engine_.SetFontSets(F);
     s.WindowTop = double(std::max<Real>(s.WindowTop, subTitleY + h));
 
@@ -173,7 +175,7 @@ void SheetComposer::composeGrid(int mode, const Input& input, DrawFont& F) {
             Real numW = 0;
             if (s.fExNum) {
                 const QString N = s.ExNumLeft + QStringLiteral("%1").arg(n, 2) + s.ExNumRight;
-                PageStrToFont(engine_.SubTitle, F);
+                PageStrToFont(engine_.strings.SubTitle, F);
                 EmitFontChange(F);
                 engine_.PrevTextOut(colX, y, N, kNil);
                 engine_.SetFontSets(F);

@@ -64,14 +64,14 @@ int runDraw(const QStringList& args) {
     const PageGeometry& g = request.geometry;
     ImagePrinter printer(g.printerDpiX, g.printerDpiY, g.page);
     DrawEngine engine(prompts, &printer, g.screenDpi);
-    engine.UnitType = g.unitType.value_or(2);
-    engine.fMesh = request.grid ? 1 : 0;
-    engine.fScale = request.ruler ? 1 : 0;
+    engine.view.UnitType = g.unitType.value_or(2);
+    engine.view.fMesh = request.grid ? 1 : 0;
+    engine.view.fScale = request.ruler ? 1 : 0;
     engine.SetCopyright(request.note);
     // As the preview window shows itself: the page image at screen resolution, then the file
     // list read afresh. The printer target draws on the printer's page alone, so the page image
     // is not made beside it: a draw holds one large image.
-    engine.Visible = true;
+    engine.view.Visible = true;
     if (!request.printerTarget) {
         const QSize pageImage = engine.oneToOneSize();
         engine.SetImageSize(pageImage.width(), pageImage.height());
@@ -83,9 +83,8 @@ int runDraw(const QStringList& args) {
 
     QImage page;
     if (request.printerTarget) {
-        engine.nTgtCanvas = 0;
         try {
-            engine.DrawGraphics();
+            engine.DrawGraphics(DrawTarget::Printer);
         } catch (const PrintJobError& error) {
             prompts.message(QString::fromUtf8(error.what()), Prompts::Icon::Error);
             return 1;
@@ -94,7 +93,7 @@ int runDraw(const QStringList& args) {
             page = printer.pages().back();
     } else {
         engine.DrawGraphics();
-        page = engine.Image1;
+        page = engine.Image1();
     }
     if (page.isNull()) {
         prompts.message(QStringLiteral("The page could not be drawn."), Prompts::Icon::Error);

@@ -28,7 +28,7 @@ int runPage(const QStringList& args) {
     session.compose(answers ? SheetComposer::Answers : SheetComposer::Problems, *problems);
 
     QByteArray out;
-    for (const QString& command : session.doc.engine.ListbyProgram)
+    for (const QString& command : session.doc.engine.lists.ListbyProgram)
         out += (command + u'\n').toUtf8();
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     return 0;

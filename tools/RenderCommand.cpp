@@ -118,7 +118,7 @@ private:
         if (!session.ready())
             return 1;
         // A PDF's pages are printed only; the page image nobody sees is not drawn.
-        session.doc.engine.DrawsPageImage = !pdf_;
+        session.doc.engine.view.DrawsPageImage = !pdf_;
         for (const SheetComposer::Mode m : modes_) {
             session.compose(m, *problems);
             if (std::find(output.begin(), output.end(), m) == output.end())
@@ -144,7 +144,7 @@ private:
         const bool answersBeside = m == SheetComposer::Answers && modes_.size() == 2;
         const QString name = sheetImageName(target_.output, sheet, batch_.sheets, answersBeside);
         const int quality = qBound(1, int(session.doc.CQuality), 100);
-        return writePageImage(session.doc.engine.Image1, name, target_.imageFormat, quality, prompts_);
+        return writePageImage(session.doc.engine.Image1(), name, target_.imageFormat, quality, prompts_);
     }
 
     int cannotWrite() {

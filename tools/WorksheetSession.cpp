@@ -21,7 +21,7 @@ WorksheetSession::WorksheetSession(Prompts& prompts, PrinterDevice* printer, con
     DateTime.GetIniSets(ini, QStringLiteral("DateTime"), QString(), 0, QStringLiteral("0"),
                         QStringLiteral("0"));
     if (setup.unitType)
-        doc.engine.UnitType = *setup.unitType;
+        doc.engine.view.UnitType = *setup.unitType;
     // The main window's show steps: the page note, the settings read with the window's own font
     // as the problem font's base, the default places.
     doc.engine.SetCopyright(pageNote());
@@ -33,8 +33,8 @@ WorksheetSession::WorksheetSession(Prompts& prompts, PrinterDevice* printer, con
 }
 
 void WorksheetSession::compose(SheetComposer::Mode mode, const ProblemSet& problems) {
-    if (!doc.engine.Visible) {
-        doc.engine.Visible = true;
+    if (!doc.engine.view.Visible) {
+        doc.engine.view.Visible = true;
         doc.Show(kPreviewClientSize);
     }
     composer_.ComposeSheet(mode,

@@ -60,11 +60,11 @@ protected:
 
 TEST_F(MainWindowPreviewTest, ShowingTheMainWindowPreparesThePreview) {
     open();
-    EXPECT_EQ(engine().PageNote.psStr, QStringLiteral("この問題はVeridiで印刷しました。"));
-    EXPECT_EQ(engine().PageTitle.psPos, 4);
-    EXPECT_EQ(engine().PageTitle.psSize, 24);
-    EXPECT_EQ(engine().SubTitle.psY, u"36"_qs);
-    EXPECT_EQ(engine().Header.psPos, 0); // header and footer get no default place
+    EXPECT_EQ(engine().strings.PageNote.psStr, QStringLiteral("この問題はVeridiで印刷しました。"));
+    EXPECT_EQ(engine().strings.PageTitle.psPos, 4);
+    EXPECT_EQ(engine().strings.PageTitle.psSize, 24);
+    EXPECT_EQ(engine().strings.SubTitle.psY, u"36"_qs);
+    EXPECT_EQ(engine().strings.Header.psPos, 0); // header and footer get no default place
     TFrmPrev* preview = form->FrmPrev;
     for (QAction* hidden :
          {preview->Update1, preview->R1, preview->I1, preview->A1, preview->L1, preview->D1, preview->N3,
@@ -83,10 +83,10 @@ TEST_F(MainWindowPreviewTest, ProblemsAndAnswersPagesAppearInThePreview) {
     EXPECT_FALSE(form->FrmPrev->isVisible());
     form->Button1->click();
     ASSERT_TRUE(form->FrmPrev->isVisible());
-    EXPECT_EQ(engine().ListbyProgram.value(0), u"INITPARAM"_qs);
+    EXPECT_EQ(engine().lists.ListbyProgram.value(0), u"INITPARAM"_qs);
     const QString firstProblem = form->Memo1->toPlainText().section(u'\n', 0, 0) + QStringLiteral(" ＋ ") +
                                  form->Memo2->toPlainText().section(u'\n', 0, 0) + QStringLiteral(" = ");
-    EXPECT_TRUE(engine().ListbyProgram.join(u'\n').contains(firstProblem));
+    EXPECT_TRUE(engine().lists.ListbyProgram.join(u'\n').contains(firstProblem));
     const QImage page = form->FrmPrev->Image1->pixmap().toImage();
     ASSERT_EQ(page.size(), QSize(761, 1090));
     int ink = 0;
@@ -96,7 +96,7 @@ TEST_F(MainWindowPreviewTest, ProblemsAndAnswersPagesAppearInThePreview) {
     EXPECT_GT(ink, 500); // the first problems in 24-point type
 
     form->Button2->click();
-    EXPECT_TRUE(engine().ListbyProgram.join(u'\n').contains(QStringLiteral("たしざんのもんだい (答)")));
+    EXPECT_TRUE(engine().lists.ListbyProgram.join(u'\n').contains(QStringLiteral("たしざんのもんだい (答)")));
 }
 
 TEST_F(MainWindowPreviewTest, PrintingFromTheMainWindowPrintsThePageThePreviewShows) {
@@ -136,7 +136,7 @@ TEST_F(MainWindowPreviewTest, PageTextsGoToThePageAndToTheSettings) {
     form->BtnMake->click();
     form->Button1Click(); // from the accelerator, the box still has the focus
     EXPECT_EQ(form->Sets.sPageTitle, u"Sheet 3"_qs);
-    EXPECT_TRUE(engine().ListbyProgram.join(u'\n').contains(QStringLiteral("PageTitle,\"Sheet 3\"")));
+    EXPECT_TRUE(engine().lists.ListbyProgram.join(u'\n').contains(QStringLiteral("PageTitle,\"Sheet 3\"")));
 
     form->EdtFooter->setText(QStringLiteral("%d"));
     form->close();
@@ -159,7 +159,7 @@ TEST_F(MainWindowPreviewTest, SetButtonsEditTheTextWithItsFormatAndTheRecordKeep
     });
     form->BtnHeader->click();
     EXPECT_EQ(form->EdtHeader->text(), u"クラス"_qs);
-    EXPECT_EQ(engine().Header.psPos, 0) << "Cancel leaves the format";
+    EXPECT_EQ(engine().strings.Header.psPos, 0) << "Cancel leaves the format";
 
     whenModal([this](QDialog&) {
         form->FrmPrev->FrmPageStr->Edit1->setText(u"%d"_qs);
@@ -169,8 +169,8 @@ TEST_F(MainWindowPreviewTest, SetButtonsEditTheTextWithItsFormatAndTheRecordKeep
     form->BtnHeader->click();
     EXPECT_EQ(form->EdtHeader->text(), u"%d"_qs);
     EXPECT_EQ(form->Sets.sHeader, u"%d"_qs);
-    EXPECT_EQ(engine().Header.psPos, 2);
-    EXPECT_TRUE(engine().Header.psStr.isEmpty());
+    EXPECT_EQ(engine().strings.Header.psPos, 2);
+    EXPECT_TRUE(engine().strings.Header.psStr.isEmpty());
 
     form->Sets.sDateTime = u" 月 日"_qs;
     whenModal([this](QDialog& dialog) {

@@ -109,13 +109,13 @@ TEST(ParseReal, OutOfRangeExponentsSaturateOrVanish) {
     EXPECT_EQ(readReal(u"1e-99999"), 0);
 }
 
-TEST(ReadInteger, DecimalAndHexadecimal) {
+TEST(readInteger, DecimalAndHexadecimal) {
     const std::pair<const char*, qint32> cases[] = {
         {"12", 12}, {"-3", -3}, {"$1F", 31}, {"0x10", 16},
         {"1.0", 0}, {"", 0},    {"abc", 0},  {"99999999999", 0},
     };
     for (const auto& [text, value] : cases)
-        EXPECT_EQ(ReadInteger(QString::fromLatin1(text)), value) << text;
+        EXPECT_EQ(readInteger(QString::fromLatin1(text)), value) << text;
 }
 
 TEST(FormatReal, WritesTheFixedScientificForm) {

@@ -54,29 +54,29 @@ TEST(Emitters, EachAppendsExactlyItsLine) {
     };
     for (const auto& c : cases) {
         EngineHarness h;
-        h.engine.ListbyProgram << "kept";
+        h.engine.lists.ListbyProgram << "kept";
         c.append(h.engine);
-        ASSERT_EQ(h.engine.ListbyProgram.size(), 2) << c.name;
-        EXPECT_EQ(h.engine.ListbyProgram[1], c.line) << c.name;
-        EXPECT_TRUE(h.engine.ListByManual.isEmpty()) << c.name;
+        ASSERT_EQ(h.engine.lists.ListbyProgram.size(), 2) << c.name;
+        EXPECT_EQ(h.engine.lists.ListbyProgram[1], c.line) << c.name;
+        EXPECT_TRUE(h.engine.lists.ListByManual.isEmpty()) << c.name;
         EXPECT_TRUE(h.prompts.messages.isEmpty()) << c.name;
     }
 }
 
 TEST(ListOperations, ClearAndDelete) {
     EngineHarness h;
-    h.engine.ListByManual = QStringList{"a", "b", "c"};
-    h.engine.ListbyProgram = QStringList{"p"};
+    h.engine.lists.ListByManual = QStringList{"a", "b", "c"};
+    h.engine.lists.ListbyProgram = QStringList{"p"};
     h.engine.DeleteManualList(1);
-    EXPECT_EQ(h.engine.ListByManual, (QStringList{"a", "c"}));
+    EXPECT_EQ(h.engine.lists.ListByManual, (QStringList{"a", "c"}));
     for (qint32 outside : {-1, 2, 1000})
         h.engine.DeleteManualList(outside);
-    EXPECT_EQ(h.engine.ListByManual, (QStringList{"a", "c"}));
+    EXPECT_EQ(h.engine.lists.ListByManual, (QStringList{"a", "c"}));
     h.engine.ClearManualList();
-    EXPECT_TRUE(h.engine.ListByManual.isEmpty());
-    EXPECT_EQ(h.engine.ListbyProgram, QStringList{"p"});
+    EXPECT_TRUE(h.engine.lists.ListByManual.isEmpty());
+    EXPECT_EQ(h.engine.lists.ListbyProgram, QStringList{"p"});
     h.engine.ClearProgramList();
-    EXPECT_TRUE(h.engine.ListbyProgram.isEmpty());
+    EXPECT_TRUE(h.engine.lists.ListbyProgram.isEmpty());
 }
 
 TEST(SaveList, WritesCodePage932WithCrLfAndNoByteOrderMark) {
@@ -89,7 +89,8 @@ TEST(SaveList, WritesCodePage932WithCrLfAndNoByteOrderMark) {
         old.write("an older and much longer content that must go\r\n");
     }
     EngineHarness h;
-    h.engine.ListByManual = QStringList{QStringLiteral("TextOut,1,2,\"算数\",NIL"), QString(), "INITPARAM"};
+    h.engine.lists.ListByManual =
+        QStringList{QStringLiteral("TextOut,1,2,\"算数\",NIL"), QString(), "INITPARAM"};
     h.prompts.saveAnswers.push_back(path);
     h.engine.SaveList();
 
@@ -100,32 +101,33 @@ TEST(SaveList, WritesCodePage932WithCrLfAndNoByteOrderMark) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes, encodeCp932(QStringLiteral("TextOut,1,2,\"算数\",NIL")) + "\r\n\r\nINITPARAM\r\n");
-    EXPECT_EQ(decodeCommandFile(bytes).split(QStringLiteral("\r\n")).first(), h.engine.ListByManual.first());
+    EXPECT_EQ(decodeCommandFile(bytes).split(QStringLiteral("\r\n")).first(),
+              h.engine.lists.ListByManual.first());
     EXPECT_TRUE(h.prompts.messages.isEmpty());
 }
 
 TEST(SaveList, CancellingWritesNothing) {
     EngineHarness h;
-    h.engine.ListByManual = QStringList{"INITPARAM"};
+    h.engine.lists.ListByManual = QStringList{"INITPARAM"};
     h.prompts.saveAnswers.push_back(std::nullopt);
     h.engine.SaveList();
     EXPECT_TRUE(h.prompts.messages.isEmpty());
-    EXPECT_EQ(h.engine.ListByManual, QStringList{"INITPARAM"});
+    EXPECT_EQ(h.engine.lists.ListByManual, QStringList{"INITPARAM"});
 }
 
 TEST(SaveList, AnUnwritableFileIsReportedAndTheListKept) {
     EngineHarness h;
-    h.engine.ListByManual = QStringList{"INITPARAM"};
+    h.engine.lists.ListByManual = QStringList{"INITPARAM"};
     h.prompts.saveAnswers.push_back(QStringLiteral("/nonexistent-folder/list.prv"));
     h.engine.SaveList();
     ASSERT_EQ(h.prompts.messages.size(), 1);
     EXPECT_TRUE(h.prompts.messages[0].startsWith(QStringLiteral("list.prv: ")));
-    EXPECT_EQ(h.engine.ListByManual, QStringList{"INITPARAM"});
+    EXPECT_EQ(h.engine.lists.ListByManual, QStringList{"INITPARAM"});
 }
 
 TEST(PageNote, DefaultsAndSetCopyright) {
     EngineHarness h;
-    const TPageStr& note = h.engine.PageNote;
+    const TPageStr& note = h.engine.strings.PageNote;
     EXPECT_TRUE(note.psStr.isEmpty());
     EXPECT_EQ(note.psName, QStringLiteral("ＭＳ Ｐ明朝"));
     EXPECT_EQ(note.psSize, 12);
@@ -145,14 +147,14 @@ TEST(SaveList, TextOutsideCodePage932IsKeptInUtf8) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.prv"));
     EngineHarness h;
-    h.engine.ListByManual = QStringList{QStringLiteral("TextOut,1,2,\"😀 算数\",NIL"), "INITPARAM"};
+    h.engine.lists.ListByManual = QStringList{QStringLiteral("TextOut,1,2,\"😀 算数\",NIL"), "INITPARAM"};
     h.prompts.saveAnswers.push_back(path);
     h.engine.SaveList();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    EXPECT_EQ(decodeCommandFile(bytes), h.engine.ListByManual.join(QStringLiteral("\r\n")) + "\r\n");
+    EXPECT_EQ(decodeCommandFile(bytes), h.engine.lists.ListByManual.join(QStringLiteral("\r\n")) + "\r\n");
 }
 
 } // namespace

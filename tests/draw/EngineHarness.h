@@ -22,21 +22,19 @@ struct EngineHarness {
     DrawEngine engine{prompts, &printer, screenDpi};
 
     explicit EngineHarness(int unit = 2) {
-        engine.UnitType = unit;
-        engine.Visible = true;
-        engine.SetImageSize(int(engine.PageW / engine.RatioX), int(engine.PageH / engine.RatioY));
+        engine.view.UnitType = unit;
+        engine.view.Visible = true;
+        engine.SetImageSize(int(engine.facts.PageW / engine.facts.RatioX),
+                            int(engine.facts.PageH / engine.facts.RatioY));
     }
 
     const QImage& drawScreen() {
         engine.DrawGraphics();
-        return engine.Image1;
+        return engine.Image1();
     }
 
     QImage drawPrinter() {
-        const int kept = engine.nTgtCanvas;
-        engine.nTgtCanvas = 0;
-        engine.DrawGraphics();
-        engine.nTgtCanvas = kept;
+        engine.DrawGraphics(DrawTarget::Printer);
         return printer.pages().empty() ? QImage() : printer.pages().back();
     }
 };

@@ -22,8 +22,8 @@ int lineHeightPixels(EngineHarness& h) {
 
 TEST(PageStrings, CentredTitleSitsBelowTheCentredHeader) {
     EngineHarness h(2);
-    configure(h.engine.Header, QStringLiteral("HHHH"), 3);
-    configure(h.engine.PageTitle, QStringLiteral("TTTT"), 3);
+    configure(h.engine.strings.Header, QStringLiteral("HHHH"), 3);
+    configure(h.engine.strings.PageTitle, QStringLiteral("TTTT"), 3);
     const int line = lineHeightPixels(h);
     const QImage& screen = h.drawScreen();
     const QRect header = inkBounds(screen, QRect(0, 0, 768, line));
@@ -33,24 +33,24 @@ TEST(PageStrings, CentredTitleSitsBelowTheCentredHeader) {
     EXPECT_NEAR(header.center().x(), 384, 3);
     EXPECT_NEAR(title.center().x(), 384, 3);
     EXPECT_EQ(inkIn(screen, QRect(0, 2 * line, 768, 960 - 2 * line)), 0);
-    EXPECT_TRUE(h.engine.Header.psDrawn);
-    EXPECT_TRUE(h.engine.PageTitle.psDrawn);
+    EXPECT_TRUE(h.engine.strings.Header.psDrawn);
+    EXPECT_TRUE(h.engine.strings.PageTitle.psDrawn);
 }
 
 TEST(PageStrings, WithoutHeaderATitleStandsInTheTopLeftCorner) {
     EngineHarness h(2);
-    configure(h.engine.Header, QString(), 1);
-    configure(h.engine.PageTitle, QStringLiteral("TTTT"), 1);
+    configure(h.engine.strings.Header, QString(), 1);
+    configure(h.engine.strings.PageTitle, QStringLiteral("TTTT"), 1);
     const QRect ink = inkBounds(h.drawScreen(), QRect(0, 0, 768, 960));
     EXPECT_LT(ink.top(), 10);
     EXPECT_LT(ink.left(), 10);
-    EXPECT_FALSE(h.engine.Header.psDrawn);
+    EXPECT_FALSE(h.engine.strings.Header.psDrawn);
 }
 
 TEST(PageStrings, HeaderInModeFourMovesTheTitleDown) {
     EngineHarness h(2);
-    configure(h.engine.Header, QStringLiteral("HHHH"), 4, "100", "20");
-    configure(h.engine.SubTitle, QStringLiteral("SSSS"), 1);
+    configure(h.engine.strings.Header, QStringLiteral("HHHH"), 4, "100", "20");
+    configure(h.engine.strings.SubTitle, QStringLiteral("SSSS"), 1);
     const int line = lineHeightPixels(h);
     const QImage& screen = h.drawScreen();
     const QRect sub = inkBounds(screen, QRect(0, 0, 300, 960));
@@ -63,7 +63,7 @@ TEST(PageStrings, HeaderInModeFourMovesTheTitleDown) {
 
 TEST(PageStrings, FooterStandsOnTheBottomEdgeOrOnThePageNote) {
     EngineHarness h(2);
-    configure(h.engine.Footer, QStringLiteral("FFFF"), 1);
+    configure(h.engine.strings.Footer, QStringLiteral("FFFF"), 1);
     const QRect alone = inkBounds(h.drawScreen(), QRect(0, 0, 768, 960));
     EXPECT_GT(alone.bottom(), 960 - 10);
     EXPECT_LT(alone.left(), 10);
@@ -82,44 +82,44 @@ TEST(PageStrings, FooterStandsOnTheBottomEdgeOrOnThePageNote) {
 
 TEST(PageStrings, NegativeModes) {
     EngineHarness h(2);
-    configure(h.engine.Header, QStringLiteral("HHHH"), -1);
-    configure(h.engine.Footer, QStringLiteral("FFFF"), -1);
+    configure(h.engine.strings.Header, QStringLiteral("HHHH"), -1);
+    configure(h.engine.strings.Footer, QStringLiteral("FFFF"), -1);
     const QImage& screen = h.drawScreen();
     EXPECT_EQ(inkIn(screen, QRect(0, 0, 768, 480)), 0);
     const QRect footer = inkBounds(screen, QRect(0, 480, 768, 480));
     EXPECT_LT(footer.left(), 10);
-    EXPECT_FALSE(h.engine.Header.psDrawn);
-    EXPECT_TRUE(h.engine.Footer.psDrawn);
+    EXPECT_FALSE(h.engine.strings.Header.psDrawn);
+    EXPECT_TRUE(h.engine.strings.Footer.psDrawn);
 }
 
 TEST(PageStrings, ModeFourNeedsNumbers) {
     EngineHarness h(2);
-    configure(h.engine.SubTitle, QStringLiteral("SSSS"), 4, "10", "abc");
+    configure(h.engine.strings.SubTitle, QStringLiteral("SSSS"), 4, "10", "abc");
     EXPECT_EQ(inkIn(h.drawScreen(), QRect(0, 0, 768, 960)), 0);
-    EXPECT_FALSE(h.engine.SubTitle.psDrawn);
+    EXPECT_FALSE(h.engine.strings.SubTitle.psDrawn);
 }
 
 TEST(PageStringCommands, TheFirstThatDrawsWinsAndTheConfiguredOneIsNotDrawn) {
     EngineHarness h(2);
-    configure(h.engine.Header, QStringLiteral("CONF"), 1);
-    const TPageStr configured = h.engine.Header;
-    h.engine.ListbyProgram =
+    configure(h.engine.strings.Header, QStringLiteral("CONF"), 1);
+    const TPageStr configured = h.engine.strings.Header;
+    h.engine.lists.ListbyProgram =
         QStringList{"INITPARAM", "FontSize,20", "Header,\"CMD1\",3,0,0", "Header,\"CMD2\",1,0,0"};
     const QImage& screen = h.drawScreen();
     const QRect ink = inkBounds(screen, QRect(0, 0, 768, 960));
     EXPECT_GT(ink.left(), 300); // only the centred command text
     EXPECT_LT(ink.right(), 468);
-    EXPECT_TRUE(h.engine.Header.psDrawn);
-    EXPECT_EQ(h.engine.Header.psStr, configured.psStr);
-    EXPECT_EQ(h.engine.Header.psPos, configured.psPos);
-    EXPECT_EQ(h.engine.Header.psSize, configured.psSize);
-    EXPECT_EQ(h.engine.Header.psName, configured.psName);
+    EXPECT_TRUE(h.engine.strings.Header.psDrawn);
+    EXPECT_EQ(h.engine.strings.Header.psStr, configured.psStr);
+    EXPECT_EQ(h.engine.strings.Header.psPos, configured.psPos);
+    EXPECT_EQ(h.engine.strings.Header.psSize, configured.psSize);
+    EXPECT_EQ(h.engine.strings.Header.psName, configured.psName);
 }
 
 TEST(PageStringCommands, ModeZeroLeavesTheConfiguredStringToBeDrawn) {
     EngineHarness h(2);
-    configure(h.engine.PageTitle, QStringLiteral("CONF"), 2);
-    h.engine.ListbyProgram = QStringList{"PageTitle,\"CMD\",0,0,0"};
+    configure(h.engine.strings.PageTitle, QStringLiteral("CONF"), 2);
+    h.engine.lists.ListbyProgram = QStringList{"PageTitle,\"CMD\",0,0,0"};
     const QRect ink = inkBounds(h.drawScreen(), QRect(0, 0, 768, 960));
     EXPECT_GT(ink.right(), 760); // the configured title at the right edge
     EXPECT_GT(ink.left(), 600);
@@ -127,29 +127,29 @@ TEST(PageStringCommands, ModeZeroLeavesTheConfiguredStringToBeDrawn) {
 
 TEST(PageStringCommands, AModeWithADecimalPointIsZero) {
     EngineHarness h(2);
-    h.engine.ListbyProgram = QStringList{"Header,\"CMD\",1.0,0,0", "Header,\"CMD\",x,0,0"};
+    h.engine.lists.ListbyProgram = QStringList{"Header,\"CMD\",1.0,0,0", "Header,\"CMD\",x,0,0"};
     EXPECT_EQ(inkIn(h.drawScreen(), QRect(0, 0, 768, 960)), 0);
-    EXPECT_FALSE(h.engine.Header.psDrawn);
+    EXPECT_FALSE(h.engine.strings.Header.psDrawn);
 }
 
 TEST(PageStringCommands, AShortCommandReportsAndLeavesTheStringAsItWas) {
     EngineHarness h(2);
-    configure(h.engine.Header, QStringLiteral("CONF"), 2);
-    const TPageStr before = h.engine.Header;
-    h.engine.ListbyProgram = QStringList{"Header,\"CMD\",1,0", "Line,1,30,50,30"};
+    configure(h.engine.strings.Header, QStringLiteral("CONF"), 2);
+    const TPageStr before = h.engine.strings.Header;
+    h.engine.lists.ListbyProgram = QStringList{"Header,\"CMD\",1,0", "Line,1,30,50,30"};
     const QImage& screen = h.drawScreen();
     EXPECT_EQ(h.prompts.messages, QStringList{"HEADER, FORMAT ERROR"});
-    EXPECT_EQ(h.engine.Header.psStr, before.psStr);
-    EXPECT_EQ(h.engine.Header.psPos, before.psPos);
-    EXPECT_EQ(h.engine.Header.psX, before.psX);
+    EXPECT_EQ(h.engine.strings.Header.psStr, before.psStr);
+    EXPECT_EQ(h.engine.strings.Header.psPos, before.psPos);
+    EXPECT_EQ(h.engine.strings.Header.psX, before.psX);
     EXPECT_EQ(inkIn(screen, QRect(0, 100, 768, 20)), 0);             // the list stopped
     EXPECT_GT(inkBounds(screen, QRect(0, 0, 768, 960)).left(), 600); // configured header drawn
 }
 
 TEST(PageStringCommands, AnUnreadableCoordinateLeavesTheKindUndrawn) {
     EngineHarness h(2);
-    configure(h.engine.SubTitle, QStringLiteral("CONF"), 2);
-    h.engine.ListbyProgram =
+    configure(h.engine.strings.SubTitle, QStringLiteral("CONF"), 2);
+    h.engine.lists.ListbyProgram =
         QStringList{"FontSize,20", "SubTitle,\"BAD\",4,10,y", "SubTitle,\"GOOD\",4,10,100"};
     const QImage& screen = h.drawScreen();
     const QRect ink = inkBounds(screen, QRect(0, 0, 768, 960));
@@ -161,7 +161,7 @@ TEST(PageStringCommands, AnUnreadableCoordinateLeavesTheKindUndrawn) {
 TEST(PageNote, SitsOnTheBottomEdgeInItsOwnFont) {
     EngineHarness h(2);
     h.engine.SetCopyright(QStringLiteral("この問題はVeridiで印刷しました。"));
-    h.engine.ListbyProgram = QStringList{"FontColor,red", "FontSize,30"};
+    h.engine.lists.ListbyProgram = QStringList{"FontColor,red", "FontSize,30"};
     const QImage& screen = h.drawScreen();
     const QRect ink = inkBounds(screen, screen.rect());
     EXPECT_LT(ink.left(), 6);
@@ -195,7 +195,7 @@ QList<int> verticalGreenLines(const QImage& image, int fromRow, int toRow) {
 
 TEST(Grid, OneDottedLineEveryTenMillimetres) {
     EngineHarness h(2);
-    h.engine.fMesh = 1;
+    h.engine.view.fMesh = 1;
     const QImage& screen = h.drawScreen();
     QList<int> expected;
     for (int mm = 10; mm <= 200; mm += 10)
@@ -210,15 +210,15 @@ TEST(Grid, OneDottedLineEveryTenMillimetres) {
 
 TEST(Grid, InchAndPixelSteps) {
     EngineHarness h(1);
-    h.engine.fMesh = 1;
+    h.engine.view.fMesh = 1;
     EXPECT_EQ(verticalGreenLines(h.drawScreen(), 100, 900), (QList<int>{96, 192, 288, 384, 480, 576, 672}));
-    h.engine.UnitType = 0;
+    h.engine.view.UnitType = 0;
     EXPECT_EQ(verticalGreenLines(h.drawScreen(), 100, 900).size(), 47); // every 100 dots, 16 pixels
 }
 
 TEST(Ruler, TicksEveryTenMillimetresLongerEveryFifty) {
     EngineHarness h(2);
-    h.engine.fScale = 1;
+    h.engine.view.fScale = 1;
     const QImage& screen = h.drawScreen();
     for (int mm = 0; mm <= 200; mm += 10) {
         const int x = RoundOff(mm * 96 / 25.4L);
@@ -238,11 +238,11 @@ TEST(Ruler, TicksEveryTenMillimetresLongerEveryFifty) {
 
 TEST(GridAndRuler, NeverInThePageViewOrOnThePrinter) {
     EngineHarness h(2);
-    h.engine.fMesh = 1;
-    h.engine.fScale = 1;
-    h.engine.PageView = 2;
+    h.engine.view.fMesh = 1;
+    h.engine.view.fScale = 1;
+    h.engine.view.PageView = 2;
     EXPECT_EQ(inkIn(h.drawScreen(), QRect(0, 0, 768, 960)), 0);
-    h.engine.PageView = 1;
+    h.engine.view.PageView = 1;
     const QImage printed = h.drawPrinter();
     EXPECT_EQ(inkIn(printed, QRect(0, 0, 1000, 1000)), 0);
     EXPECT_GT(inkIn(h.drawScreen(), QRect(0, 0, 768, 960)), 0);

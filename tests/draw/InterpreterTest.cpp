@@ -19,7 +19,7 @@ using Span = std::optional<std::pair<int, int>>;
 
 TEST(Lines, TenMillimetresOnScreenAndPrinter) {
     EngineHarness h(2);
-    h.engine.ListByFile = QStringList{"Line,10,10,20,10"};
+    h.engine.lists.ListByFile = QStringList{"Line,10,10,20,10"};
     const QImage& screen = h.drawScreen();
     EXPECT_EQ(darkSpanInRow(screen, 38), Span(std::pair(38, 76)));
     EXPECT_EQ(darkSpanInRow(screen, 37), Span());
@@ -36,7 +36,7 @@ TEST(Lines, TenMillimetresOnScreenAndPrinter) {
 
 TEST(Lines, NegativeCoordinatesCountFromTheFarEdges) {
     EngineHarness h(2);
-    h.engine.ListByFile = QStringList{"Line,-10,-10,-10,-20"};
+    h.engine.lists.ListByFile = QStringList{"Line,-10,-10,-10,-20"};
     const QImage& screen = h.drawScreen();
     // 193.2 mm and 244 mm / 234 mm on a 203.2 × 254 mm page.
     EXPECT_EQ(darkSpanInColumn(screen, 730), Span(std::pair(884, 922)));
@@ -44,9 +44,9 @@ TEST(Lines, NegativeCoordinatesCountFromTheFarEdges) {
 
 TEST(FormatErrors, AMissingLineFieldStopsOnlyItsList) {
     EngineHarness h(2);
-    h.engine.ListByFile =
+    h.engine.lists.ListByFile =
         QStringList{"Line,1,1,50,1", "  line , 1 , 5 , 50 , 5 ", "LINE,1,2,3", "Line,1,20,50,20"};
-    h.engine.ListByManual = QStringList{"Line,1,30,50,30"};
+    h.engine.lists.ListByManual = QStringList{"Line,1,30,50,30"};
     const QImage& screen = h.drawScreen();
     EXPECT_TRUE(darkSpanInRow(screen, 4));
     EXPECT_TRUE(darkSpanInRow(screen, 19));
@@ -61,8 +61,8 @@ TEST(FormatErrors, AMissingLineFieldStopsOnlyItsList) {
 TEST(FormatErrors, ALineOfTooManyFieldsStopsItsListNamingItsWord) {
     EngineHarness h(2);
     const QString commas(100000, u',');
-    h.engine.ListByFile = QStringList{"Line,1,1,50,1", "Line" + commas, "Line,1,20,50,20"};
-    h.engine.ListByManual = QStringList{"Rem" + commas, "Line,1,30,50,30"};
+    h.engine.lists.ListByFile = QStringList{"Line,1,1,50,1", "Line" + commas, "Line,1,20,50,20"};
+    h.engine.lists.ListByManual = QStringList{"Rem" + commas, "Line,1,30,50,30"};
     const QImage& screen = h.drawScreen();
     EXPECT_TRUE(darkSpanInRow(screen, 4));
     EXPECT_FALSE(darkSpanInRow(screen, 76));
@@ -73,19 +73,19 @@ TEST(FormatErrors, ALineOfTooManyFieldsStopsItsListNamingItsWord) {
 // Each list is split once; every way of changing a list must still be drawn at the next redraw.
 TEST(DrawGraphics, EveryChangeOfAListIsDrawn) {
     EngineHarness h(2);
-    h.engine.ListByManual = QStringList{"Line,1,1,50,1"};
+    h.engine.lists.ListByManual = QStringList{"Line,1,1,50,1"};
     EXPECT_TRUE(darkSpanInRow(h.drawScreen(), 4));
-    h.engine.ListByManual[0] = "Line,1,20,50,20"; // edited in place
+    h.engine.lists.ListByManual[0] = "Line,1,20,50,20"; // edited in place
     EXPECT_FALSE(darkSpanInRow(h.drawScreen(), 4));
-    EXPECT_TRUE(darkSpanInRow(h.engine.Image1, 76));
-    h.engine.ListByManual << "Line,1,30,50,30"; // appended
+    EXPECT_TRUE(darkSpanInRow(h.engine.Image1(), 76));
+    h.engine.lists.ListByManual << "Line,1,30,50,30"; // appended
     EXPECT_TRUE(darkSpanInRow(h.drawScreen(), 113));
     h.engine.DeleteManualList(1); // a line removed
     EXPECT_FALSE(darkSpanInRow(h.drawScreen(), 113));
-    h.engine.ListByManual = QStringList{"Line,1,1,50,1"}; // replaced by an equal list
+    h.engine.lists.ListByManual = QStringList{"Line,1,1,50,1"}; // replaced by an equal list
     EXPECT_TRUE(darkSpanInRow(h.drawScreen(), 4));
     h.engine.ClearManualList();
-    h.engine.ListByFile = QStringList{"Line,1,30,50,30"}; // another list replaced
+    h.engine.lists.ListByFile = QStringList{"Line,1,30,50,30"}; // another list replaced
     const QImage& last = h.drawScreen();
     EXPECT_FALSE(darkSpanInRow(last, 4));
     EXPECT_TRUE(darkSpanInRow(last, 113));
@@ -126,7 +126,7 @@ TEST(FormatErrors, EachCommandsMissingFieldBehaviour) {
     };
     for (const auto& c : cases) {
         EngineHarness h(2);
-        h.engine.ListbyProgram = QStringList{QString::fromUtf8(c.line), "Line,1,30,50,30"};
+        h.engine.lists.ListbyProgram = QStringList{QString::fromUtf8(c.line), "Line,1,30,50,30"};
         const QImage& screen = h.drawScreen();
         const bool goesOn = c.message && *c.message == 0;
         EXPECT_EQ(bool(darkSpanInRow(screen, 113)), goesOn) << c.line;
@@ -154,16 +154,16 @@ TEST(Pictures, EachListDrawsItsFirstFivePictureLinesFromItsSlots) {
     std::vector<std::shared_ptr<RecordingPicture>> pictures;
     for (int slot = 0; slot < 15; ++slot) {
         pictures.push_back(std::make_shared<RecordingPicture>(QColor(0, 0, 255)));
-        h.engine.Bmp[size_t(slot)] = pictures.back();
+        h.engine.lists.Bmp[size_t(slot)] = pictures.back();
     }
-    h.engine.Bmp[11] = nullptr; // the program list's second picture did not load
+    h.engine.lists.Bmp[11] = nullptr; // the program list's second picture did not load
     QStringList program;
     program << "Picture,a.bmp,10,10,20,30"
             << "Picture,missing.bmp"; // empty slot: its missing coordinates do not matter
     for (int k = 2; k < 7; ++k)
         program << QStringLiteral("Picture,p.bmp,%1,40,%2,50").arg(k * 20).arg(k * 20 + 5);
-    h.engine.ListbyProgram = program;
-    h.engine.ListByFile = QStringList{"Picture,f.bmp,20,20,10,10"};
+    h.engine.lists.ListbyProgram = program;
+    h.engine.lists.ListByFile = QStringList{"Picture,f.bmp,20,20,10,10"};
     h.drawScreen();
 
     ASSERT_EQ(pictures[10]->targets.size(), 1u);
@@ -179,15 +179,15 @@ TEST(Pictures, EachListDrawsItsFirstFivePictureLinesFromItsSlots) {
     for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 9})
         EXPECT_TRUE(pictures[size_t(slot)]->targets.empty()) << slot;
     // The sixth and seventh PICTURE lines have no slot; nothing was drawn at 120 mm and beyond.
-    EXPECT_EQ(inkIn(h.engine.Image1, QRect(RoundOff(120 * 96 / 25.4L), 140, 200, 60)), 0);
+    EXPECT_EQ(inkIn(h.engine.Image1(), QRect(RoundOff(120 * 96 / 25.4L), 140, 200, 60)), 0);
     EXPECT_TRUE(h.prompts.messages.isEmpty());
 }
 
 TEST(Pictures, ALoadedPictureWithoutCoordinatesIsAFormatError) {
     EngineHarness h(2);
     auto picture = std::make_shared<RecordingPicture>(Qt::blue);
-    h.engine.Bmp[5] = picture;
-    h.engine.ListByManual = QStringList{"Picture,a.bmp,1,2,3", "Line,1,30,50,30"};
+    h.engine.lists.Bmp[5] = picture;
+    h.engine.lists.ListByManual = QStringList{"Picture,a.bmp,1,2,3", "Line,1,30,50,30"};
     const QImage& screen = h.drawScreen();
     EXPECT_EQ(h.prompts.messages, QStringList{"PICTURE, FORMAT ERROR"});
     EXPECT_TRUE(picture->targets.empty());
@@ -195,7 +195,7 @@ TEST(Pictures, ALoadedPictureWithoutCoordinatesIsAFormatError) {
 }
 
 QRect textInk(EngineHarness& h, const QStringList& program) {
-    h.engine.ListbyProgram = program;
+    h.engine.lists.ListbyProgram = program;
     const QImage& screen = h.drawScreen();
     return inkBounds(screen, QRect(0, 0, screen.width(), 700));
 }
@@ -226,7 +226,7 @@ TEST(TextOut, PitchRules) {
 TEST(TextOut, PitchedTextIsCutTo200Characters) {
     EngineHarness h(0);
     const QString text(250, u'I');
-    h.engine.ListbyProgram = QStringList{QStringLiteral("TextOut,0,0,\"%1\",10").arg(text)};
+    h.engine.lists.ListbyProgram = QStringList{QStringLiteral("TextOut,0,0,\"%1\",10").arg(text)};
     const QImage printed = h.drawPrinter();
     const QRect ink = inkBounds(printed, QRect(0, 0, 3000, 120));
     EXPECT_GE(ink.right(), 1990);
@@ -235,7 +235,7 @@ TEST(TextOut, PitchedTextIsCutTo200Characters) {
 
 TEST(TextOut, TopLeftCornerIsThePosition) {
     EngineHarness h(0);
-    h.engine.ListbyProgram = QStringList{"FontSize,40", "TextOut,600,600,\"■\",NIL"};
+    h.engine.lists.ListbyProgram = QStringList{"FontSize,40", "TextOut,600,600,\"■\",NIL"};
     const QImage printed = h.drawPrinter();
     const QRect ink = inkBounds(printed, QRect(500, 500, 800, 800));
     // 40 points at 600 dpi: a 333-dot character cell; the square sits inside it.
@@ -249,18 +249,18 @@ TEST(TextOut, TopLeftCornerIsThePosition) {
 
 TEST(TextOut, SolidBrushGivesTheTextABackgroundBox) {
     EngineHarness h(2);
-    h.engine.ListbyProgram =
+    h.engine.lists.ListbyProgram =
         QStringList{"BrushColor,yellow", "TextOut,10,10,\"ab\",NIL", "TextOut,10,30,\"ab\",NIL"};
     const QImage& screen = h.drawScreen();
     EXPECT_EQ(screen.pixel(38, 38), qRgb(255, 255, 0));
     EXPECT_EQ(screen.pixel(38, 113), qRgb(255, 255, 0));
-    h.engine.ListbyProgram = QStringList{"BrushColor,yellow", "INITPARAM", "TextOut,10,10,\"ab\",NIL"};
+    h.engine.lists.ListbyProgram = QStringList{"BrushColor,yellow", "INITPARAM", "TextOut,10,10,\"ab\",NIL"};
     EXPECT_TRUE(isWhite(h.drawScreen(), 38, 38));
 }
 
 TEST(Colours, ColorSetsTextAndPenFontColorOnlyText) {
     EngineHarness h(2);
-    h.engine.ListbyProgram =
+    h.engine.lists.ListbyProgram =
         QStringList{"Color,red", "Line,10,10,20,10", "FontColor,blue", "Line,10,20,20,20",
                     "PenSize,3", "Line,10,40,20,40", "FontSize,30",    "TextOut,10,50,\"■\",NIL"};
     const QImage& screen = h.drawScreen();
@@ -272,14 +272,14 @@ TEST(Colours, ColorSetsTextAndPenFontColorOnlyText) {
 
 TEST(Colours, StateFlowsFromListToListUntilInitParam) {
     EngineHarness h(2);
-    h.engine.ListByFile = QStringList{"Color,lime"};
-    h.engine.ListbyProgram = QStringList{"Line,10,10,20,10"};
+    h.engine.lists.ListByFile = QStringList{"Color,lime"};
+    h.engine.lists.ListbyProgram = QStringList{"Line,10,10,20,10"};
     EXPECT_EQ(h.drawScreen().pixel(50, 38), qRgb(0, 255, 0));
-    h.engine.ListbyProgram = QStringList{"INITPARAM", "Line,10,10,20,10"};
+    h.engine.lists.ListbyProgram = QStringList{"INITPARAM", "Line,10,10,20,10"};
     EXPECT_EQ(h.drawScreen().pixel(50, 38), qRgb(0, 0, 0));
     // A new drawing starts from the reset state.
-    h.engine.ListByFile.clear();
-    h.engine.ListbyProgram = QStringList{"Line,10,10,20,10"};
+    h.engine.lists.ListByFile.clear();
+    h.engine.lists.ListbyProgram = QStringList{"Line,10,10,20,10"};
     EXPECT_EQ(h.drawScreen().pixel(50, 38), qRgb(0, 0, 0));
 }
 
@@ -302,7 +302,7 @@ TEST(Pens, WidthsInUnitsAndInPixels) {
     };
     for (const auto& c : cases) {
         EngineHarness h(2);
-        h.engine.ListByFile = QStringList{QString::fromLatin1(c.command), "Line,10,20,100,20"};
+        h.engine.lists.ListByFile = QStringList{QString::fromLatin1(c.command), "Line,10,20,100,20"};
         const QImage printed = h.drawPrinter();
         EXPECT_EQ(lineThickness(printed, 1000, 400, 560), c.thickness) << c.command;
     }
@@ -310,8 +310,8 @@ TEST(Pens, WidthsInUnitsAndInPixels) {
 
 TEST(Pens, WidthGoesBackToOnePixelAtEveryList) {
     EngineHarness h(2);
-    h.engine.ListByFile = QStringList{"PenSize,9", "Color,red"};
-    h.engine.ListbyProgram = QStringList{"Line,10,20,100,20"};
+    h.engine.lists.ListByFile = QStringList{"PenSize,9", "Color,red"};
+    h.engine.lists.ListbyProgram = QStringList{"Line,10,20,100,20"};
     const QImage printed = h.drawPrinter();
     EXPECT_EQ(lineThickness(printed, 1000, 400, 560), 1);
     EXPECT_EQ(printed.pixel(1000, 472), qRgb(255, 0, 0));
@@ -319,8 +319,9 @@ TEST(Pens, WidthGoesBackToOnePixelAtEveryList) {
 
 TEST(Pens, StyleWordsBreakTheLine) {
     EngineHarness h(2);
-    h.engine.ListbyProgram = QStringList{"PenStyle,psDot",    "Line,10,10,100,10",  "PenStyle,PSSOLID",
-                                         "Line,10,20,100,20", "PenStyle,psDashDot", "Line,10,30,100,30"};
+    h.engine.lists.ListbyProgram =
+        QStringList{"PenStyle,psDot",    "Line,10,10,100,10",  "PenStyle,PSSOLID",
+                    "Line,10,20,100,20", "PenStyle,psDashDot", "Line,10,30,100,30"};
     const QImage& screen = h.drawScreen();
     const int length = RoundOff(100 * 96 / 25.4L) - 38 + 1;
     EXPECT_LT(inkIn(screen, QRect(38, 38, length, 1)), length * 2 / 3);
@@ -332,21 +333,23 @@ TEST(Pens, StyleWordsBreakTheLine) {
 TEST(FontStyle, SwitchesOnAndOff) {
     EngineHarness h(2);
     const QString text = QStringLiteral("TextOut,10,10,\"Veridi\",NIL");
-    h.engine.ListbyProgram = QStringList{"FontSize,20", text};
+    h.engine.lists.ListbyProgram = QStringList{"FontSize,20", text};
     const QImage plain = h.drawScreen().copy();
-    h.engine.ListbyProgram = QStringList{"FontSize,20", "FontStyle,UNDERLINE", "FontStyle,underline-", text};
+    h.engine.lists.ListbyProgram =
+        QStringList{"FontSize,20", "FontStyle,UNDERLINE", "FontStyle,underline-", text};
     EXPECT_EQ(h.drawScreen(), plain);
-    h.engine.ListbyProgram =
+    h.engine.lists.ListbyProgram =
         QStringList{"FontSize,20", "FontStyle,BOLD", "FontStyle,Italic", "FontStyle,NONE", text};
     EXPECT_EQ(h.drawScreen(), plain);
-    h.engine.ListbyProgram = QStringList{"FontSize,20", "FontStyle,UNDERLINE", text};
+    h.engine.lists.ListbyProgram = QStringList{"FontSize,20", "FontStyle,UNDERLINE", text};
     const QImage underlined = h.drawScreen().copy();
     EXPECT_NE(underlined, plain);
-    h.engine.ListbyProgram = QStringList{"FontSize,20", "FontStyle,BOLD", text};
+    h.engine.lists.ListbyProgram = QStringList{"FontSize,20", "FontStyle,BOLD", text};
     EXPECT_GT(inkIn(h.drawScreen(), QRect(0, 0, 400, 150)), inkIn(plain, QRect(0, 0, 400, 150)));
-    h.engine.ListbyProgram = QStringList{"FontSize,20", "FontName,\"ＭＳ 明朝\"", text};
+    h.engine.lists.ListbyProgram = QStringList{"FontSize,20", "FontName,\"ＭＳ 明朝\"", text};
     EXPECT_NE(h.drawScreen(), plain);
-    h.engine.ListbyProgram = QStringList{"FontSize,0.3", "FontSize,-4", "FontSize,x", "FontSize,20", text};
+    h.engine.lists.ListbyProgram =
+        QStringList{"FontSize,0.3", "FontSize,-4", "FontSize,x", "FontSize,20", text};
     EXPECT_EQ(h.drawScreen(), plain);
 }
 
@@ -354,7 +357,7 @@ TEST(TextOutAngle, RotatesCounterClockwiseAboutTheTopLeftCorner) {
     EngineHarness h(2);
     const QString text = QStringLiteral("WWWWWWWW");
     auto inkOf = [&](const char* angle) {
-        h.engine.ListbyProgram =
+        h.engine.lists.ListbyProgram =
             QStringList{"FontSize,14", QStringLiteral("TextOutAngle,100,100,\"%1\",%2").arg(text, angle)};
         const QImage& screen = h.drawScreen();
         return inkBounds(screen, QRect(0, 0, screen.width(), 700));
@@ -374,7 +377,7 @@ TEST(TextOutAngle, RotatesCounterClockwiseAboutTheTopLeftCorner) {
     EXPECT_LT(tilted.top(), x - 10); // 10 degrees: the end of the text rises
     EXPECT_EQ(inkOf("900.9"), up);   // the angle is truncated
 
-    h.engine.ListbyProgram = QStringList{"TextOutAngle,100,100,\"WWW\",-10", "Line,1,30,50,30"};
+    h.engine.lists.ListbyProgram = QStringList{"TextOutAngle,100,100,\"WWW\",-10", "Line,1,30,50,30"};
     const QImage& screen = h.drawScreen();
     EXPECT_EQ(inkIn(screen, QRect(x - 100, x - 200, 300, 300)), 0);
     EXPECT_TRUE(darkSpanInRow(screen, 113));
@@ -384,7 +387,7 @@ TEST(TextOutAngle, UsesTheStyleFlagsNotTheFont) {
     EngineHarness h(2);
     auto draw = [&](QStringList program) {
         program << "TextOutAngle,50,50,\"Veridi\",0";
-        h.engine.ListbyProgram = program;
+        h.engine.lists.ListbyProgram = program;
         return h.drawScreen().copy();
     };
     const QImage plain = draw({"FontSize,20"});
@@ -395,13 +398,11 @@ TEST(TextOutAngle, UsesTheStyleFlagsNotTheFont) {
 
 TEST(DrawGraphics, HiddenPreviewDrawsAndPrintsNothing) {
     EngineHarness h(2);
-    h.engine.ListbyProgram = QStringList{"Line,10,10,20,10", "LINE,1"};
-    h.engine.Image1.fill(Qt::red);
-    h.engine.Visible = false;
+    h.engine.lists.ListbyProgram = QStringList{"Line,10,10,20,10", "LINE,1"};
+    h.engine.view.Visible = false;
     h.engine.DrawGraphics();
-    EXPECT_EQ(h.engine.Image1.pixel(0, 0), qRgb(255, 0, 0));
-    h.engine.nTgtCanvas = 0;
-    h.engine.DrawGraphics();
+    EXPECT_EQ(inkIn(h.engine.Image1(), h.engine.Image1().rect()), 0);
+    h.engine.DrawGraphics(DrawTarget::Printer);
     EXPECT_TRUE(h.printer.pages().empty());
     EXPECT_TRUE(h.prompts.messages.isEmpty());
 }
@@ -410,30 +411,29 @@ TEST(DrawGraphics, OneJobPerPrintAndScreenNotifications) {
     EngineHarness h(2);
     int notified = 0;
     h.engine.pageImageChanged = [&] { ++notified; };
-    h.engine.ListbyProgram = QStringList{"Line,10,10,20,10"};
+    h.engine.lists.ListbyProgram = QStringList{"Line,10,10,20,10"};
     h.drawPrinter();
     h.drawPrinter();
     EXPECT_EQ(h.printer.pages().size(), 2u);
     EXPECT_EQ(notified, 0);
     // The screen image was not touched by printing.
-    EXPECT_EQ(inkIn(h.engine.Image1, h.engine.Image1.rect()), 0);
+    EXPECT_EQ(inkIn(h.engine.Image1(), h.engine.Image1().rect()), 0);
     h.drawScreen();
     EXPECT_EQ(notified, 1);
 }
 
 TEST(DrawGraphics, PageViewReducesThePageImage) {
     EngineHarness h(2);
-    h.engine.PageView = 2;
+    h.engine.view.PageView = 2;
     h.engine.SetPageImageSize(384, 480);
-    ASSERT_EQ(h.engine.nTgtCanvas, 2);
-    h.engine.fMesh = 1;
-    h.engine.fScale = 1;
-    h.engine.ListbyProgram = QStringList{"PenSize,4", "Line,20,100,100,100"};
+    h.engine.view.fMesh = 1;
+    h.engine.view.fScale = 1;
+    h.engine.lists.ListbyProgram = QStringList{"PenSize,4", "Line,20,100,100,100"};
     h.drawScreen();
-    const QImage& reduced = h.engine.Image2;
+    const QImage& reduced = h.engine.Image2();
     EXPECT_TRUE(darkSpanInRow(reduced, RoundOff(100 * 96 / 25.4L / 2)));
     // No grid or ruler in the page view.
-    EXPECT_EQ(inkIn(h.engine.Image1, QRect(0, 0, 768, 20)), 0);
+    EXPECT_EQ(inkIn(h.engine.Image1(), QRect(0, 0, 768, 20)), 0);
 }
 
 // Prompts that ask the engine to redraw while a format error is shown, as a resized window would.
@@ -451,15 +451,15 @@ TEST(DrawGraphics, ARedrawFromInsideAMessageIsNotStartedOnTop) {
     ImagePrinter printer(600, 600, QSize(4800, 6000));
     DrawEngine engine(prompts, &printer, 96);
     prompts.engine = &engine;
-    engine.UnitType = 2;
-    engine.Visible = true;
+    engine.view.UnitType = 2;
+    engine.view.Visible = true;
     engine.SetImageSize(768, 960);
-    engine.ListbyProgram = QStringList{"LINE,1", "Line,10,10,20,10"};
+    engine.lists.ListbyProgram = QStringList{"LINE,1", "Line,10,10,20,10"};
     engine.DrawGraphics();
     EXPECT_EQ(prompts.messages, QStringList{"LINE, FORMAT ERROR"});
-    engine.ListbyProgram = QStringList{"Line,10,10,20,10"};
+    engine.lists.ListbyProgram = QStringList{"Line,10,10,20,10"};
     engine.DrawGraphics();
-    EXPECT_TRUE(darkSpanInRow(engine.Image1, 38));
+    EXPECT_TRUE(darkSpanInRow(engine.Image1(), 38));
 }
 
 } // namespace
@@ -476,7 +476,7 @@ TEST(HostileValues, DrawWithoutCrashOrHang) {
     };
     for (const QStringList& program : lines) {
         EngineHarness h(2);
-        h.engine.ListbyProgram = program;
+        h.engine.lists.ListbyProgram = program;
         h.drawScreen();
         EXPECT_TRUE(h.prompts.messages.isEmpty()) << program.join(u'|').left(80).toStdString();
     }
@@ -487,8 +487,8 @@ TEST(HostileValues, AListBeyondItsDrawingBudgetIsCutShortAndSaidOnce) {
     // Far more page-long lines than a real page draws; the line at 100 mm is never reached.
     QStringList heavy(40000, QStringLiteral("Line,0,0,0,250"));
     heavy << QStringLiteral("Line,100,100,150,100");
-    h.engine.ListByFile = heavy;
-    h.engine.ListbyProgram = QStringList{"Line,100,120,150,120"};
+    h.engine.lists.ListByFile = heavy;
+    h.engine.lists.ListbyProgram = QStringList{"Line,100,120,150,120"};
     const QString cutShort = QStringLiteral("TOO MUCH TO DRAW, THE REST OF THE LIST IS LEFT OUT");
     const QImage& screen = h.drawScreen();
     EXPECT_EQ(inkIn(screen, QRect(370, 368, 200, 20)), 0);
@@ -497,7 +497,7 @@ TEST(HostileValues, AListBeyondItsDrawingBudgetIsCutShortAndSaidOnce) {
     h.drawScreen();
     EXPECT_EQ(h.prompts.messages, QStringList{cutShort});
     heavy[0] = QStringLiteral("Line,0,0,1,250");
-    h.engine.ListByFile = heavy;
+    h.engine.lists.ListByFile = heavy;
     h.drawScreen();
     EXPECT_EQ(h.prompts.messages, (QStringList{cutShort, cutShort}));
 }
@@ -509,13 +509,12 @@ namespace {
 TEST(DrawGraphics, AnyViewModeDrawsOnTheScreen) {
     for (int view : {0, 1, 2, 7}) {
         EngineHarness h(2);
-        h.engine.PageView = view;
+        h.engine.view.PageView = view;
         h.engine.SetImageSize(768, 960);
-        h.engine.ListbyProgram = QStringList{"Line,10,10,20,10"};
+        h.engine.lists.ListbyProgram = QStringList{"Line,10,10,20,10"};
         h.engine.DrawGraphics();
-        EXPECT_NE(h.engine.nTgtCanvas, 0) << view;
         EXPECT_TRUE(h.printer.pages().empty()) << view;
-        EXPECT_TRUE(darkSpanInRow(h.engine.Image1, 38)) << view;
+        EXPECT_TRUE(darkSpanInRow(h.engine.Image1(), 38)) << view;
     }
 }
 

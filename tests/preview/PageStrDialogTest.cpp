@@ -73,14 +73,14 @@ TEST_F(PageStrDialogTest, RecordRoundTripsThroughTheDialog) {
 }
 
 TEST_F(PageStrDialogTest, OkTakesTheDialogOverAndTicksTheItemCancelChangesNothing) {
-    window.engine().Header = header;
+    window.engine().strings.Header = header;
     whenModal([this](QDialog&) {
         typeInto(dialog.Edit1, u"%d"_qs, dialog.Button1);
         dialog.ComboBox1->setCurrentIndex(3);
         dialog.Button3->click();
     });
     EXPECT_FALSE(window.Set_SetOfHeader());
-    EXPECT_EQ(fieldsOf(window.engine().Header), fieldsOf(header));
+    EXPECT_EQ(fieldsOf(window.engine().strings.Header), fieldsOf(header));
     EXPECT_FALSE(window.H1->isChecked());
 
     whenModal([this](QDialog&) {
@@ -90,8 +90,8 @@ TEST_F(PageStrDialogTest, OkTakesTheDialogOverAndTicksTheItemCancelChangesNothin
         dialog.Button2->click();
     });
     EXPECT_TRUE(window.Set_SetOfHeader());
-    EXPECT_EQ(window.engine().Header.psStr, u"%d"_qs);
-    EXPECT_EQ(window.engine().Header.psPos, 3);
+    EXPECT_EQ(window.engine().strings.Header.psStr, u"%d"_qs);
+    EXPECT_EQ(window.engine().strings.Header.psPos, 3);
     EXPECT_TRUE(window.H1->isChecked());
 
     // An empty text is taken over but neither sets nor clears a tick.
@@ -100,7 +100,7 @@ TEST_F(PageStrDialogTest, OkTakesTheDialogOverAndTicksTheItemCancelChangesNothin
         dialog.Button2->click();
     });
     EXPECT_TRUE(window.Set_SetOfHeader());
-    EXPECT_TRUE(window.engine().Header.psStr.isEmpty());
+    EXPECT_TRUE(window.engine().strings.Header.psStr.isEmpty());
     EXPECT_TRUE(window.H1->isChecked());
     whenModal([this](QDialog&) { dialog.Button2->click(); });
     window.T1->trigger();
@@ -111,13 +111,13 @@ TEST_F(PageStrDialogTest, EachEditItemOpensItsOwnRecord) {
     const struct {
         QAction* item;
         QString caption;
-        TPageStr DrawEngine::*record;
+        TPageStr PageStrings::*record;
         QString typed;
     } rows[] = {
-        {window.H1, u"ヘッダーの設定"_qs, &DrawEngine::Header, u"head"_qs},
-        {window.F1, u"フッターの設定"_qs, &DrawEngine::Footer, u"foot"_qs},
-        {window.T1, u"タイトルの設定"_qs, &DrawEngine::PageTitle, u"title"_qs},
-        {window.S1, u"サブタイトルの設定"_qs, &DrawEngine::SubTitle, u"sub"_qs},
+        {window.H1, u"ヘッダーの設定"_qs, &PageStrings::Header, u"head"_qs},
+        {window.F1, u"フッターの設定"_qs, &PageStrings::Footer, u"foot"_qs},
+        {window.T1, u"タイトルの設定"_qs, &PageStrings::PageTitle, u"title"_qs},
+        {window.S1, u"サブタイトルの設定"_qs, &PageStrings::SubTitle, u"sub"_qs},
     };
     for (const auto& row : rows) {
         whenModal([this, &row](QDialog& shown) {
@@ -126,7 +126,7 @@ TEST_F(PageStrDialogTest, EachEditItemOpensItsOwnRecord) {
             dialog.Button2->click();
         });
         row.item->trigger();
-        EXPECT_EQ((window.engine().*row.record).psStr, row.typed);
+        EXPECT_EQ((window.engine().strings.*row.record).psStr, row.typed);
         EXPECT_TRUE(row.item->isChecked()) << row.caption.toStdString();
     }
 }

@@ -39,17 +39,17 @@ TEST_F(PreviewDocumentTest, FreshSettingsAndTheirRoundTrip) {
     {
         auto doc = open(&printer);
         EXPECT_TRUE(doc->settingsRead());
-        EXPECT_EQ(doc->engine.PageView, 1);
-        EXPECT_EQ(doc->engine.UnitType, 2);
-        EXPECT_EQ(doc->engine.fScale, 0);
-        EXPECT_EQ(doc->engine.fMesh, 0);
+        EXPECT_EQ(doc->engine.view.PageView, 1);
+        EXPECT_EQ(doc->engine.view.UnitType, 2);
+        EXPECT_EQ(doc->engine.view.fScale, 0);
+        EXPECT_EQ(doc->engine.view.fMesh, 0);
         EXPECT_EQ(doc->CQuality, 90);
         EXPECT_EQ(doc->sources.ListIniFile, u"ZezaVivo.prv"_qs);
-        doc->engine.fScale = 1;
-        doc->engine.PageView = 2;
-        doc->engine.UnitType = 1;
+        doc->engine.view.fScale = 1;
+        doc->engine.view.PageView = 2;
+        doc->engine.view.UnitType = 1;
         doc->CQuality = 55;
-        doc->engine.PageTitle.SetSets(u"t"_qs, u"f"_qs, 20, 3, u"1"_qs, u"2"_qs, true, false);
+        doc->engine.strings.PageTitle.SetSets(u"t"_qs, u"f"_qs, 20, 3, u"1"_qs, u"2"_qs, true, false);
         doc->saveSettings();
     }
     const QByteArray text = settingsFile.readRaw();
@@ -59,11 +59,11 @@ TEST_F(PreviewDocumentTest, FreshSettingsAndTheirRoundTrip) {
     EXPECT_LT(text.indexOf("[PageTitle]"), text.indexOf("[SubTitle]"));
 
     auto again = open(&printer);
-    EXPECT_EQ(again->engine.fScale, 1);
-    EXPECT_EQ(again->engine.PageView, 2);
-    EXPECT_EQ(again->engine.UnitType, 1);
+    EXPECT_EQ(again->engine.view.fScale, 1);
+    EXPECT_EQ(again->engine.view.PageView, 2);
+    EXPECT_EQ(again->engine.view.UnitType, 1);
     EXPECT_EQ(again->CQuality, 55);
-    EXPECT_EQ(again->engine.PageTitle.psSize, 20);
+    EXPECT_EQ(again->engine.strings.PageTitle.psSize, 20);
     EXPECT_EQ(again->pageStrTicks, (std::array<bool, 4>{false, false, true, false}));
 }
 
@@ -87,12 +87,11 @@ TEST_F(PreviewDocumentTest, WithoutAPrinterNothingIsReadOrWritten) {
         prompts.messages.clear();
         auto doc = open(device);
         EXPECT_FALSE(doc->ready());
-        EXPECT_EQ(doc->engine.ErrorNum, 1);
         EXPECT_EQ(prompts.messages, QStringList({QStringLiteral("デフォルトのプリンタの設定を確認下さい")}));
-        EXPECT_EQ(doc->engine.fMesh, 0);
-        doc->engine.Visible = true;
+        EXPECT_EQ(doc->engine.view.fMesh, 0);
+        doc->engine.view.Visible = true;
         doc->Show(QSize(400, 500));
-        EXPECT_TRUE(doc->engine.Image1.isNull());
+        EXPECT_TRUE(doc->engine.Image1().isNull());
         doc->saveSettings();
         EXPECT_EQ(settingsFile.readRaw(), before);
     }
@@ -118,21 +117,18 @@ TEST_F(PreviewDocumentTest, PageViewFit) {
 
 TEST_F(PreviewDocumentTest, ShowingPreparesTheImagesAndEmptiesTheLists) {
     auto doc = open(&printer);
-    doc->engine.Visible = true;
-    doc->engine.ListByManual << u"Line,0,0,1,1"_qs;
-    doc->engine.ListbyProgram << u"INITPARAM"_qs;
-    doc->engine.fBold = true;
+    doc->engine.view.Visible = true;
+    doc->engine.lists.ListByManual << u"Line,0,0,1,1"_qs;
+    doc->engine.lists.ListbyProgram << u"INITPARAM"_qs;
     doc->Show(QSize(400, 500));
-    EXPECT_EQ(doc->engine.Image1.size(), QSize(761, 1090)); // 4760 × 6814 dots at 600 dpi on a 96 dpi screen
-    EXPECT_EQ(doc->engine.nTgtCanvas, 1);
-    EXPECT_TRUE(doc->engine.ListByManual.isEmpty());
-    EXPECT_TRUE(doc->engine.ListbyProgram.isEmpty());
-    EXPECT_FALSE(doc->engine.fBold);
+    EXPECT_EQ(doc->engine.Image1().size(),
+              QSize(761, 1090)); // 4760 × 6814 dots at 600 dpi on a 96 dpi screen
+    EXPECT_TRUE(doc->engine.lists.ListByManual.isEmpty());
+    EXPECT_TRUE(doc->engine.lists.ListbyProgram.isEmpty());
 
-    doc->engine.PageView = 2;
+    doc->engine.view.PageView = 2;
     doc->Show(QSize(400, 500));
-    EXPECT_EQ(doc->engine.Image2.size(), PreviewDocument::pageViewFit(QSize(400, 500), 4760, 6814));
-    EXPECT_EQ(doc->engine.nTgtCanvas, 2);
+    EXPECT_EQ(doc->engine.Image2().size(), PreviewDocument::pageViewFit(QSize(400, 500), 4760, 6814));
 }
 
 TEST_F(PreviewDocumentTest, EveryShowReadsTheFileListAfresh) {
@@ -144,56 +140,55 @@ TEST_F(PreviewDocumentTest, EveryShowReadsTheFileListAfresh) {
     };
     auto doc = open(&printer);
     doc->sources.ListIniFile = listFile;
-    doc->engine.Visible = true;
+    doc->engine.view.Visible = true;
     writeList("Line,1,1,2,2\r\n\r\nFontSize,12\r\n");
     doc->Show(QSize(400, 500));
-    EXPECT_EQ(doc->engine.ListByFile, QStringList({"Line,1,1,2,2", "FontSize,12"}));
+    EXPECT_EQ(doc->engine.lists.ListByFile, QStringList({"Line,1,1,2,2", "FontSize,12"}));
     writeList("PenSize,3\n");
     doc->Show(QSize(400, 500));
-    EXPECT_EQ(doc->engine.ListByFile, QStringList({"PenSize,3"}));
+    EXPECT_EQ(doc->engine.lists.ListByFile, QStringList({"PenSize,3"}));
 }
 
 TEST_F(PreviewDocumentTest, ViewsAndAids) {
     auto doc = open(&printer);
-    doc->engine.Visible = true;
+    doc->engine.view.Visible = true;
     doc->Show(QSize(400, 500));
-    doc->engine.ListbyProgram << u"Line,10,10,20,10"_qs;
-    doc->engine.fMesh = 1;
+    doc->engine.lists.ListbyProgram << u"Line,10,10,20,10"_qs;
+    doc->engine.view.fMesh = 1;
     doc->showWholePage(QSize(300, 300));
-    EXPECT_EQ(doc->engine.PageView, 2);
-    EXPECT_EQ(doc->engine.Image2.size(), PreviewDocument::pageViewFit(QSize(300, 300), 4760, 6814));
-    EXPECT_EQ(&doc->visibleImage(), &doc->engine.Image2);
+    EXPECT_EQ(doc->engine.view.PageView, 2);
+    EXPECT_EQ(doc->engine.Image2().size(), PreviewDocument::pageViewFit(QSize(300, 300), 4760, 6814));
+    EXPECT_EQ(&doc->visibleImage(), &doc->engine.Image2());
     // In the page view the grid is not drawn: away from the line the page stays white.
-    EXPECT_EQ(doc->engine.Image1.pixel(300, 600), qRgb(255, 255, 255));
-    EXPECT_NE(doc->engine.Image1.pixel(50, 38), qRgb(255, 255, 255));
+    EXPECT_EQ(doc->engine.Image1().pixel(300, 600), qRgb(255, 255, 255));
+    EXPECT_NE(doc->engine.Image1().pixel(50, 38), qRgb(255, 255, 255));
 
-    const QImage before = doc->engine.Image1;
+    const QImage before = doc->engine.Image1();
     doc->showOneToOne(); // neither a redraw nor a new image
-    EXPECT_EQ(doc->engine.PageView, 1);
-    EXPECT_EQ(doc->engine.Image1, before);
-    EXPECT_EQ(&doc->visibleImage(), &doc->engine.Image1);
+    EXPECT_EQ(doc->engine.view.PageView, 1);
+    EXPECT_EQ(doc->engine.Image1(), before);
+    EXPECT_EQ(&doc->visibleImage(), &doc->engine.Image1());
 
     doc->toggleMesh(); // off
     doc->toggleMesh(); // on again, now in the 1:1 view
-    EXPECT_EQ(doc->engine.fMesh, 1);
-    EXPECT_NE(doc->engine.Image1, before);
+    EXPECT_EQ(doc->engine.view.fMesh, 1);
+    EXPECT_NE(doc->engine.Image1(), before);
 
     doc->setUnit(0);
-    EXPECT_EQ(doc->engine.UnitType, 0);
+    EXPECT_EQ(doc->engine.view.UnitType, 0);
 }
 
-TEST_F(PreviewDocumentTest, PrintingDrawsOnePageAtPrinterResolutionAndRestoresTheTarget) {
+TEST_F(PreviewDocumentTest, PrintingDrawsOnePageAtPrinterResolution) {
     auto doc = open(&printer);
-    doc->engine.Visible = true;
+    doc->engine.view.Visible = true;
     doc->Show(QSize(400, 500));
-    doc->engine.ListbyProgram << u"Line,10,10,20,10"_qs;
+    doc->engine.lists.ListbyProgram << u"Line,10,10,20,10"_qs;
     doc->PrintOut();
     ASSERT_EQ(printer.pages().size(), 1u);
     EXPECT_EQ(printer.pages()[0].size(), QSize(4760, 6814));
     EXPECT_NE(printer.pages()[0].pixel(300, 236), qRgb(255, 255, 255));
-    EXPECT_EQ(doc->engine.nTgtCanvas, 1);
 
-    doc->engine.Visible = false; // a hidden preview prints nothing
+    doc->engine.view.Visible = false; // a hidden preview prints nothing
     doc->PrintOut();
     EXPECT_EQ(printer.pages().size(), 1u);
 }
@@ -201,28 +196,27 @@ TEST_F(PreviewDocumentTest, PrintingDrawsOnePageAtPrinterResolutionAndRestoresTh
 TEST_F(PreviewDocumentTest, AFailedPrintJobStillRestoresTheTarget) {
     veridi::test::FailingPrinter failing;
     auto doc = open(&failing);
-    doc->engine.Visible = true;
-    doc->engine.PageView = 2;
+    doc->engine.view.Visible = true;
+    doc->engine.view.PageView = 2;
     doc->Show(QSize(400, 500));
     EXPECT_THROW(doc->PrintOut(), PrintJobError);
-    EXPECT_EQ(doc->engine.nTgtCanvas, 2);
-    doc->engine.ListbyProgram << u"Line,10,10,20,10"_qs;
+    doc->engine.lists.ListbyProgram << u"Line,10,10,20,10"_qs;
     doc->resized(); // the next redraw goes to the screen again
-    EXPECT_NE(doc->engine.Image1.pixel(50, 38), qRgb(255, 255, 255));
+    EXPECT_NE(doc->engine.Image1().pixel(50, 38), qRgb(255, 255, 255));
 }
 
 TEST_F(PreviewDocumentTest, PrinterSetupReadsThePrinterAgain) {
     auto doc = open(&printer);
-    doc->engine.Visible = true;
-    doc->engine.PageView = 2;
+    doc->engine.view.Visible = true;
+    doc->engine.view.PageView = 2;
     doc->Show(QSize(400, 500));
-    const QSize pageView = doc->engine.Image2.size();
+    const QSize pageView = doc->engine.Image2().size();
     ImagePrinter coarse(300, 300, QSize(2380, 3407));
     doc->engine.setPrinterDevice(&coarse);
     EXPECT_EQ(doc->SetPrinter(), u"Preview 2380:3407 300:300"_qs);
-    EXPECT_EQ(doc->engine.Image1.size(), QSize(761, 1090));
-    EXPECT_EQ(doc->engine.Image2.size(), pageView); // the page view is not fitted anew
-    EXPECT_EQ(doc->engine.RatioX, Real(300) / 96);
+    EXPECT_EQ(doc->engine.Image1().size(), QSize(761, 1090));
+    EXPECT_EQ(doc->engine.Image2().size(), pageView); // the page view is not fitted anew
+    EXPECT_EQ(doc->engine.facts.RatioX, Real(300) / 96);
 }
 
 TEST_F(PreviewDocumentTest, JpegQualityInput) {
@@ -242,7 +236,7 @@ TEST_F(PreviewDocumentTest, JpegQualityInput) {
 
 TEST_F(PreviewDocumentTest, SavedImagesAreJpegOrBmpByTheirExtension) {
     auto doc = open(&printer);
-    doc->engine.Visible = true;
+    doc->engine.view.Visible = true;
     doc->Show(QSize(400, 500));
     struct Row {
         const char* name;
@@ -265,6 +259,6 @@ TEST_F(PreviewDocumentTest, TheResizeGuardRefusesAPageImageTooBigToMake) {
     doc->engine.setPrinterDevice(&enormous);
     doc->engine.GetPageSize();
     EXPECT_FALSE(doc->resizeAllowed(QSize(400, 500)));
-    doc->engine.PageView = 2; // the page view needs only the client area
+    doc->engine.view.PageView = 2; // the page view needs only the client area
     EXPECT_TRUE(doc->resizeAllowed(QSize(400, 500)));
 }

@@ -84,9 +84,9 @@ protected:
                                             settingsFile.path());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->engine().MonitorRes = 96;
+        window->engine().facts.MonitorRes = 96;
     }
-    QStringList& manual() { return window->engine().ListByManual; }
+    QStringList& manual() { return window->engine().lists.ListByManual; }
     void clickPage(QPoint at) { QTest::mouseClick(window->Image1, Qt::LeftButton, {}, at); }
 };
 
@@ -139,7 +139,7 @@ TEST_F(PreviewEditingTest, EditItemsAppendTheirCommands) {
 }
 
 TEST_F(PreviewEditingTest, OnlyTheHandTypedListCanBeChangedInTheListWindow) {
-    window->engine().ListbyProgram = {u"Line,0,0,9,9"_qs};
+    window->engine().lists.ListbyProgram = {u"Line,0,0,9,9"_qs};
     manual() = {u"FontSize,20"_qs, u"Line,0,0,50,50"_qs};
     TFrmList* list = window->FrmList;
     whenModal([list](QDialog& dialog) {
@@ -151,7 +151,7 @@ TEST_F(PreviewEditingTest, OnlyTheHandTypedListCanBeChangedInTheListWindow) {
         list->Button1->click();
     });
     window->A1->trigger();
-    EXPECT_EQ(window->engine().ListbyProgram.size(), 1);
+    EXPECT_EQ(window->engine().lists.ListbyProgram.size(), 1);
 
     whenModal([list](QDialog&) {
         EXPECT_TRUE(list->BtnClear->isVisible());
@@ -193,11 +193,11 @@ TEST_F(PreviewEditingTest, SavingThePageSharesTheLastNameWithTheListAndCopyTakes
     const QString name = settingsFile.path() + u".jpg"_qs;
     prompts.saveAnswers = {name, std::nullopt};
     window->Save2BMP->trigger();
-    EXPECT_EQ(QImage(name).size(), window->engine().Image1.size());
+    EXPECT_EQ(QImage(name).size(), window->engine().Image1().size());
     window->L1->trigger();
     EXPECT_EQ(prompts.saveRequests.last().lastName, name);
     EXPECT_TRUE(prompts.saveRequests.last().defaultExtension.isEmpty());
 
     window->Copy2Clip->trigger();
-    EXPECT_EQ(QApplication::clipboard()->image().size(), window->engine().Image1.size());
+    EXPECT_EQ(QApplication::clipboard()->image().size(), window->engine().Image1().size());
 }

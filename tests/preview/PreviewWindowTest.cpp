@@ -62,13 +62,13 @@ TEST_F(PreviewWindowTest, ShowingDrawsNothingUntilAPageComesAndClosingOnlyHides)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_TRUE(window->Image1->isVisible());
     EXPECT_FALSE(window->Image2->isVisible());
-    window->engine().ListbyProgram << u"Line,10,10,20,10"_qs;
+    window->engine().lists.ListbyProgram << u"Line,10,10,20,10"_qs;
     window->PrevUpDateProgram();
     const QImage shown = window->Image1->pixmap().toImage();
     EXPECT_NE(shown.pixel(50, 38), qRgb(255, 255, 255));
     window->Close1->trigger();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->engine().Visible);
+    EXPECT_FALSE(window->engine().view.Visible);
 }
 
 TEST_F(PreviewWindowTest, ViewRulerGridAndUnitSurviveARestart) {
@@ -82,7 +82,7 @@ TEST_F(PreviewWindowTest, ViewRulerGridAndUnitSurviveARestart) {
         window->Scale1->trigger();
         window->Mesh1->trigger();
         window->Inch1->trigger();
-        EXPECT_EQ(window->engine().fScale, 1);
+        EXPECT_EQ(window->engine().view.fScale, 1);
     }
     auto window = open();
     window->show();
@@ -91,7 +91,7 @@ TEST_F(PreviewWindowTest, ViewRulerGridAndUnitSurviveARestart) {
     EXPECT_TRUE(window->Scale1->isChecked());
     EXPECT_TRUE(window->Mesh1->isChecked());
     EXPECT_TRUE(window->Inch1->isChecked());
-    EXPECT_EQ(window->engine().UnitType, 1);
+    EXPECT_EQ(window->engine().view.UnitType, 1);
     EXPECT_TRUE(window->Image2->isVisible());
 }
 
@@ -156,8 +156,8 @@ TEST_F(PreviewWindowTest, AWindowWithoutAPrinterStaysDisabled) {
     EXPECT_EQ(prompts.messages, QStringList({QStringLiteral("デフォルトのプリンタの設定を確認下さい")}));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_FALSE(window->engine().Visible);
-    window->engine().ListbyProgram << u"Line,10,10,20,10"_qs;
+    EXPECT_FALSE(window->engine().view.Visible);
+    window->engine().lists.ListbyProgram << u"Line,10,10,20,10"_qs;
     window->PrevUpDateProgram();
     EXPECT_TRUE(window->Image1->pixmap().isNull());
     window->Print2->trigger();

@@ -29,8 +29,9 @@ struct ComposerHarness {
     int tab = 0;
 
     ComposerHarness() {
-        engine.UnitType = 2;
-        for (TPageStr* ps : {&engine.Header, &engine.Footer, &engine.PageTitle, &engine.SubTitle, &DateTime})
+        engine.view.UnitType = 2;
+        for (TPageStr* ps : {&engine.strings.Header, &engine.strings.Footer, &engine.strings.PageTitle,
+                             &engine.strings.SubTitle, &DateTime})
             ps->SetSets(QString(), QStringLiteral("ＭＳ 明朝"), 9, 0, QStringLiteral("0"),
                         QStringLiteral("0"), false, false);
         placeUnsetTitles(engine);
@@ -40,7 +41,7 @@ struct ComposerHarness {
 
     QStringList compose(int mode) {
         composer.ComposeSheet(mode, {settings, DateTime, problems, sign, tab});
-        return engine.ListbyProgram;
+        return engine.lists.ListbyProgram;
     }
 };
 

@@ -220,9 +220,9 @@ TEST(Composer, HeaderAndFooterMayShowTheDateAndTime) {
 
 TEST(Composer, MarginsAreRaisedNeverLowered) {
     ComposerHarness h;
-    h.engine.SubTitle.psY = u"0"_qs;
-    h.engine.PageTitle.psPos = 0; // a title that is not drawn still raises the margin
-    h.engine.PageTitle.psY = u"20"_qs;
+    h.engine.strings.SubTitle.psY = u"0"_qs;
+    h.engine.strings.PageTitle.psPos = 0; // a title that is not drawn still raises the margin
+    h.engine.strings.PageTitle.psY = u"20"_qs;
     h.settings.sDateTime.clear();
     h.settings.WindowBottom = 4;
     h.problems = {{"1"}, {"1"}, {}};
@@ -255,7 +255,7 @@ TEST(Composer, PageDependsOnNothingComposedBefore) {
 TEST(Composer, FontCommandsOnlyForWhatChanges) {
     ComposerHarness h;
     h.composer.EmitFontChange(h.composer.CurFont);
-    EXPECT_TRUE(h.engine.ListbyProgram.isEmpty());
+    EXPECT_TRUE(h.engine.lists.ListbyProgram.isEmpty());
 
     DrawFont F = h.composer.CurFont;
     F.bold = true;
@@ -266,15 +266,15 @@ TEST(Composer, FontCommandsOnlyForWhatChanges) {
     h.composer.EmitFontChange(F);
     F.bold = false;
     h.composer.EmitFontChange(F);
-    EXPECT_EQ(h.engine.ListbyProgram,
+    EXPECT_EQ(h.engine.lists.ListbyProgram,
               QStringList({"FontColor,RED", "FontStyle,BOLD", "FontStyle,ITALIC", "FontStyle,BOLD-"}));
 
-    h.engine.ListbyProgram.clear();
+    h.engine.lists.ListbyProgram.clear();
     h.composer.ResetCurFont();
     F = h.composer.CurFont;
     F.name = QStringLiteral("My \"Face\"");
     h.composer.EmitFontChange(F);
-    EXPECT_EQ(h.engine.ListbyProgram, QStringList({"FontName,\"My \"\"Face\"\"\""}));
+    EXPECT_EQ(h.engine.lists.ListbyProgram, QStringList({"FontName,\"My \"\"Face\"\"\""}));
 }
 
 TEST(Composer, TheProblemFontKeepsItsColour) {
@@ -289,7 +289,7 @@ TEST(Composer, TheProblemFontKeepsItsColour) {
 
 TEST(Composer, NothingToLayOutOrNoGrid) {
     ComposerHarness h;
-    h.engine.ListbyProgram = QStringList({"kept"});
+    h.engine.lists.ListbyProgram = QStringList({"kept"});
     h.problems = {{}, {"1"}, {}};
     EXPECT_EQ(h.compose(SheetComposer::Problems), QStringList({"kept"}));
     EXPECT_EQ(h.redraws, 0);
@@ -304,8 +304,8 @@ TEST(Composer, NothingToLayOutOrNoGrid) {
 
 TEST(Composer, CoordinateTextsThatAreNotNumbersCountAsZero) {
     ComposerHarness h;
-    h.engine.PageTitle.psX = u"abc"_qs;
-    h.engine.PageTitle.psY = u"12mm"_qs;
+    h.engine.strings.PageTitle.psX = u"abc"_qs;
+    h.engine.strings.PageTitle.psY = u"12mm"_qs;
     h.problems = {{"1"}, {"1"}, {}};
     const QString title = linesWith(h.compose(SheetComposer::Problems), {"PAGETITLE"}).value(0);
     EXPECT_EQ(realField(title, 3), 0);

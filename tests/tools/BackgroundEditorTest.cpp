@@ -32,14 +32,14 @@ TEST(BackgroundEditor, OpensACommandFileAsTheHandTypedList) {
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     EXPECT_TRUE(preview.E1->isChecked());
-    EXPECT_TRUE(preview.engine().ListByFile.isEmpty()) << "the list source file is not drawn under it";
+    EXPECT_TRUE(preview.engine().lists.ListByFile.isEmpty()) << "the list source file is not drawn under it";
 
     editor.open(u"school.prv"_qs);
-    EXPECT_EQ(preview.engine().ListByManual,
+    EXPECT_EQ(preview.engine().lists.ListByManual,
               (QStringList{u"Line,5,5,185,5"_qs, u"TextOut,20,15,\"School\",Nil"_qs}));
     EXPECT_TRUE(preview.engine().SaveName.endsWith(u"/school.prv"_qs));
 
     editor.open(u"missing.prv"_qs);
-    EXPECT_EQ(preview.engine().ListByManual.size(), 2);
+    EXPECT_EQ(preview.engine().lists.ListByManual.size(), 2);
     EXPECT_EQ(prompts.messages, QStringList{u"missing.prv が見つかりません"_qs});
 }

@@ -52,7 +52,7 @@ void BackgroundEditor::open(const QString& fileName) {
         return;
     }
     DrawEngine& engine = preview_.engine();
-    engine.ListByManual = lines;
+    engine.lists.ListByManual = lines;
     // Saving offers the file it came from.
     engine.SaveName = QFileInfo(fileName).absoluteFilePath();
     preview_.setWindowTitle(QStringLiteral("背景ページの作成 - %1").arg(QFileInfo(fileName).fileName()));
