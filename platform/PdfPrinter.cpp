@@ -1,56 +1,73 @@
 #include "PdfPrinter.h"
 
 #include <QFileInfo>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 
 namespace veridi {
+
+PdfPrinter::PdfPrinter(const QString& path) : writer_(path) {
+    writer_.setResolution(kDpi);
+    writer_.setPageLayout(pageLayout());
+    if (!QFileInfo(path).isDir())
+        painter_.begin(&writer_);
+}
+
 QPageLayout PdfPrinter::pageLayout() {
-    const qreal insetMm = PdfPrinter::kInsetDots * 25.4 / PdfPrinter::kDpi;
+    const qreal insetMm = kInsetDots * 25.4 / kDpi;
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(insetMm, insetMm, insetMm, insetMm), QPageLayout::Millimeter);
 }
 
-PdfPrinter::PdfPrinter() = default;
-
-QSize PdfPrinter::printableSize() const {
+QSize PdfPrinter::printablePage() {
     return pageLayout().paintRectPixels(kDpi).size();
 }
 
 QPaintDevice* PdfPrinter::beginJob() {
-    current_ = QPicture();
-    return &current_;
+    if (!isOpen())
+        throw PrintJobError("the PDF file cannot be written");
+    // The file starts with a blank page, which the first job fills.
+    if (pages_ > 0 && !writer_.newPage())
+        throw PrintJobError("the PDF file cannot take another page");
+    return &page_;
 }
 
 void PdfPrinter::endJob() {
-    pages_.push_back(current_);
-    current_ = QPicture();
+    ++pages_;
 }
 
-bool PdfPrinter::write(const QString& path) const {
-    if (pages_.empty() || QFileInfo(path).isDir())
-        return false;
-    QPdfWriter writer(path);
-    writer.setResolution(kDpi);
-    writer.setPageLayout(pageLayout());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    for (size_t i = 0; i < pages_.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        // A picture replays scaled from the resolution it was recorded at; the page was drawn
-        // in printer dots already, so that scaling is undone.
-        const QPicture& page = pages_[i];
-        painter.save();
-        painter.scale(qreal(page.logicalDpiX()) / writer.logicalDpiX(),
-                      qreal(page.logicalDpiY()) / writer.logicalDpiY());
-        painter.drawPicture(0, 0, page);
-        painter.restore();
+bool PdfPrinter::finish() {
+    return isOpen() && painter_.end() && pages_ > 0;
+}
+
+int PdfPrinter::Page::metric(PaintDeviceMetric metric) const {
+    const QPdfWriter& w = printer_.writer_;
+    switch (metric) {
+    case PdmWidth:
+        return w.width();
+    case PdmHeight:
+        return w.height();
+    case PdmWidthMM:
+        return w.widthMM();
+    case PdmHeightMM:
+        return w.heightMM();
+    case PdmNumColors:
+        return w.colorCount();
+    case PdmDepth:
+        return w.depth();
+    case PdmDpiX:
+        return w.logicalDpiX();
+    case PdmDpiY:
+        return w.logicalDpiY();
+    case PdmPhysicalDpiX:
+        return w.physicalDpiX();
+    case PdmPhysicalDpiY:
+        return w.physicalDpiY();
+    case PdmDevicePixelRatio:
+        return int(w.devicePixelRatio());
+    case PdmDevicePixelRatioScaled:
+        return int(w.devicePixelRatio() * devicePixelRatioFScale());
     }
-    return painter.end();
+    return QPaintDevice::metric(metric);
 }
 
 } // namespace veridi

@@ -3,39 +3,58 @@
 #include "Printer.h"
 
 #include <QPageLayout>
-#include <QPicture>
-
-#include <vector>
+#include <QPainter>
+#include <QPdfWriter>
 
 namespace veridi {
 
-// A printer whose pages become a PDF document: A4 at 600 dots per inch with a printable area
-// inset like a real printer's. Each job records one page (as vector drawing, so text stays
-// text); the recorded pages are written to a file together.
+// A printer whose pages go straight into one PDF file as they are drawn: A4 at 600 dots per inch
+// with a printable area inset like a real printer's. Text stays text. One painter stays open on
+// the file for the whole run; each job's painter draws through it, so fonts and the PDF's
+// resources are set up once for all pages.
 class PdfPrinter : public PrinterDevice {
 public:
     static constexpr int kDpi = 600;
     static constexpr int kInsetDots = 100; // one sixth of an inch on every side
 
-    PdfPrinter();
+    explicit PdfPrinter(const QString& path);
 
     // A4 portrait with the inset as its margins.
     static QPageLayout pageLayout();
+    static QSize printablePage();
+
+    // False when the file cannot be written; no job may then be started.
+    bool isOpen() const { return painter_.isActive(); }
 
     int dpiX() const override { return kDpi; }
     int dpiY() const override { return kDpi; }
-    QSize printableSize() const override;
+    QSize printableSize() const override { return printablePage(); }
     QPaintDevice* beginJob() override;
     void endJob() override;
 
-    qsizetype pageCount() const { return qsizetype(pages_.size()); }
-    // Writes the recorded pages, in order, as one PDF file; false when it cannot be written.
-    bool write(const QString& path) const;
-    void clear() { pages_.clear(); }
+    // Ends the file; false when it could not be written or holds no page.
+    bool finish();
 
 private:
-    QPicture current_;
-    std::vector<QPicture> pages_;
+    // The page a job draws on: every painter begun on it draws through the file's painter,
+    // starting from that painter's state and leaving it as it found it.
+    class Page : public QPaintDevice {
+    public:
+        explicit Page(PdfPrinter& printer) : printer_(printer) {}
+        QPaintEngine* paintEngine() const override { return printer_.painter_.paintEngine(); }
+
+    protected:
+        int metric(PaintDeviceMetric metric) const override;
+        QPainter* sharedPainter() const override { return &printer_.painter_; }
+
+    private:
+        PdfPrinter& printer_;
+    };
+
+    QPdfWriter writer_;
+    QPainter painter_;
+    Page page_{*this};
+    int pages_ = 0;
 };
 
 } // namespace veridi

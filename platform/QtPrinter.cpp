@@ -34,8 +34,7 @@ QString documentsFolder() {
 }
 } // namespace
 
-void PdfFilePrinter::endJob() {
-    PdfPrinter::endJob();
+QPaintDevice* PdfFilePrinter::beginJob() {
     // No printer on this system: the page becomes a PDF file, offered first in the user's
     // documents folder under the day's date.
     Prompts::SaveRequest request;
@@ -48,14 +47,26 @@ void PdfFilePrinter::endJob() {
                   .filePath(QStringLiteral("Veridi %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)))
             : lastName_;
     const auto path = prompts_.saveFileName(request);
-    const bool written = path && write(*path);
-    clear();
     if (!path)
-        return;
+        return nullptr;
     lastName_ = *path;
-    if (!written)
+    file_.emplace(*path);
+    if (!file_->isOpen()) {
+        file_.reset();
         throw PrintJobError(QStringLiteral("%1 に書き込めません").arg(*path).toStdString());
-    prompts_.message(QStringLiteral("%1 に保存しました").arg(QDir::toNativeSeparators(*path)),
+    }
+    return file_->beginJob();
+}
+
+void PdfFilePrinter::endJob() {
+    if (!file_)
+        return;
+    file_->endJob();
+    const bool written = file_->finish();
+    file_.reset();
+    if (!written)
+        throw PrintJobError(QStringLiteral("%1 に書き込めません").arg(lastName_).toStdString());
+    prompts_.message(QStringLiteral("%1 に保存しました").arg(QDir::toNativeSeparators(lastName_)),
                      Prompts::Icon::Information);
 }
 

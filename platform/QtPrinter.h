@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include <memory>
+#include <optional>
 
 class QPrinterInfo;
 
@@ -30,15 +31,22 @@ private:
     QPrinter printer_;
 };
 
-// When the system has no printer: each printed page becomes a PDF file the user names.
-class PdfFilePrinter : public PdfPrinter {
+// When the system has no printer: each printed page becomes a PDF file the user names when the
+// job starts; a job whose name is not given draws nothing.
+class PdfFilePrinter : public PrinterDevice {
 public:
     explicit PdfFilePrinter(Prompts& prompts) : prompts_(prompts) {}
+
+    int dpiX() const override { return PdfPrinter::kDpi; }
+    int dpiY() const override { return PdfPrinter::kDpi; }
+    QSize printableSize() const override { return PdfPrinter::printablePage(); }
+    QPaintDevice* beginJob() override;
     void endJob() override;
 
 private:
     Prompts& prompts_;
     QString lastName_;
+    std::optional<PdfPrinter> file_; // the job under way
 };
 
 // The system's default printer (or its first one), or the PDF printer when it has none.

@@ -9,7 +9,6 @@
 
 #include "ImagePrinter.h"
 #include "PdfPrinter.h"
-#include "PdfStreamPrinter.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -159,7 +158,7 @@ private:
     const SheetBatch& batch_;
     const std::vector<SheetComposer::Mode> modes_;
     StderrPrompts prompts_;
-    std::optional<PdfStreamPrinter> pdf_;
+    std::optional<PdfPrinter> pdf_;
     ImagePrinter image_;
 };
 

@@ -21,13 +21,12 @@ TEST(PdfFilePrinter, OffersADatedNameInTheDocumentsFolderAndSaysWhereItWrote) {
     const QString path = folder.filePath(u"sheet.pdf"_qs);
     prompts.saveAnswers = {path, std::nullopt};
 
-    const auto printPage = [&printer] {
-        QPainter painter(printer.beginJob());
-        painter.drawText(100, 100, u"1 + 2 ="_qs);
-        painter.end();
-        printer.endJob();
+    const auto printPage = [](PdfFilePrinter& pdf) {
+        if (QPaintDevice* page = pdf.beginJob())
+            QPainter(page).drawText(100, 100, u"1 + 2 ="_qs);
+        pdf.endJob();
     };
-    printPage();
+    printPage(printer);
     ASSERT_EQ(prompts.saveRequests.size(), 1);
     const QFileInfo offered(prompts.saveRequests[0].lastName);
     EXPECT_EQ(offered.absolutePath(), QDir(home.path()).filePath(u"Documents"_qs));
@@ -36,7 +35,7 @@ TEST(PdfFilePrinter, OffersADatedNameInTheDocumentsFolderAndSaysWhereItWrote) {
     EXPECT_EQ(prompts.messages,
               QStringList{QDir::toNativeSeparators(path) + QStringLiteral(" に保存しました")});
 
-    printPage(); // the next job offers the name chosen before; cancelled, nothing is said
+    printPage(printer); // the next job offers the name chosen before; cancelled, nothing is said
     EXPECT_EQ(prompts.saveRequests[1].lastName, path);
     EXPECT_EQ(prompts.messages.size(), 1);
 
@@ -44,8 +43,7 @@ TEST(PdfFilePrinter, OffersADatedNameInTheDocumentsFolderAndSaysWhereItWrote) {
     QDir(home.path()).rmdir(u"Documents"_qs);
     PdfFilePrinter another(prompts);
     prompts.saveAnswers = {std::nullopt};
-    QPainter(another.beginJob()).end();
-    another.endJob();
+    printPage(another);
     EXPECT_EQ(QFileInfo(prompts.saveRequests[2].lastName).absolutePath(), home.path());
     qputenv("HOME", oldHome);
 }

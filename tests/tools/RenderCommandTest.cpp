@@ -88,7 +88,7 @@ std::optional<Word> wordOf(const QList<Word>& words, const QString& text) {
 TEST(RenderCommand, PdfHasAProblemsAndAnAnswersPageWithTextWhereTheComposerPutIt) {
     test::WorkFolder folder;
     folder.write("set.txt", "12\t34\t46\n5\t6\t11\n70\t8\t78\n");
-    const QSize a4 = PdfPrinter().printableSize();
+    const QSize a4 = PdfPrinter::printablePage();
     const QStringList common = {"--in", "set.txt", "--rows", "2", "--cols", "2"};
     const ToolRun render = runSheet(QStringList{"render", "--mode", "both", "-o", "sheet.pdf"} + common);
     ASSERT_EQ(render.status, 0) << render.err.toStdString();
