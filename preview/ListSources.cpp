@@ -6,6 +6,8 @@
 #include "PictureSlots.h"
 #include "Prompts.h"
 
+#include <QScopeGuard>
+
 namespace veridi {
 
 template <typename Load> bool ListSources::reportingFileErrors(Load load) {
@@ -22,10 +24,7 @@ template <typename Run> bool ListSources::inRefresh(Run run) {
     if (refreshTime_)
         return run();
     refreshTime_.emplace(picturelimits::kRefreshMetafileTime, MetafileClock);
-    struct Ending {
-        std::optional<MetafileTime>& time;
-        ~Ending() { time.reset(); }
-    } ending{refreshTime_};
+    const auto ending = qScopeGuard([this] { refreshTime_.reset(); });
     return run();
 }
 
