@@ -129,62 +129,8 @@ QString wordOf(QStringView field) {
     return trimLine(field).toUpper();
 }
 
-std::optional<Real> parseReal(QStringView field) {
-    qsizetype pos = 0;
-    const qsizetype n = field.size();
-    while (pos < n && field[pos] == u' ')
-        ++pos;
-    // Only ASCII is accepted, so the number can be handed to the C++ reader as it stands.
-    std::string text;
-    bool negative = false;
-    if (pos < n && (field[pos] == u'+' || field[pos] == u'-'))
-        negative = field[pos++] == u'-';
-    auto isDigit = [&](qsizetype i) { return i < n && field[i] >= u'0' && field[i] <= u'9'; };
-    const qsizetype mantissaStart = pos;
-    bool digits = false;
-    while (isDigit(pos)) {
-        text += char(field[pos++].unicode());
-        digits = true;
-    }
-    if (pos < n && field[pos] == u'.') {
-        text += '.';
-        ++pos;
-        while (isDigit(pos)) {
-            text += char(field[pos++].unicode());
-            digits = true;
-        }
-    }
-    if (pos == mantissaStart)
-        return std::nullopt;
-    if (pos < n && (field[pos] == u'E' || field[pos] == u'e')) {
-        std::string exponent = "e";
-        ++pos;
-        if (pos < n && (field[pos] == u'+' || field[pos] == u'-'))
-            exponent += char(field[pos++].unicode());
-        if (!isDigit(pos))
-            return std::nullopt;
-        while (isDigit(pos))
-            exponent += char(field[pos++].unicode());
-        text += exponent;
-    }
-    if (pos != n)
-        return std::nullopt;
-    if (!digits) // a lone decimal point
-        return negative ? -0.0L : 0.0L;
-    Real value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too small underflows to 0; too large saturates, and RoundOff keeps it on the page's axis.
-        const bool tiny = text.find("e-") != std::string::npos;
-        value = tiny ? 0.0L : std::numeric_limits<Real>::max();
-    } else if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
-}
-
 Real readReal(QStringView field) {
-    return parseReal(field).value_or(0.0L);
+    return parseCommandReal(field).value_or(0.0L);
 }
 
 qint32 readInteger(QStringView field) {

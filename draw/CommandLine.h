@@ -45,10 +45,8 @@ qsizetype splitFieldsInto(QStringView line, FieldSink& sink);
 // A keyword or a value word as it is compared: trimmed and upper-cased.
 QString wordOf(QStringView field);
 
-// A real field: blanks, an optional sign, digits with an optional "." and an optional exponent,
-// nothing behind. Nothing when the text is not such a number.
-std::optional<Real> parseReal(QStringView field);
-// The value a command reads: a field that is not a number counts as 0.
+// The value a command reads from a real field (parseCommandReal): a field that is not a number
+// counts as 0.
 Real readReal(QStringView field);
 // An integer field (decimal, or hexadecimal after "$" or "0x"); 0 when it is not one.
 qint32 readInteger(QStringView field);

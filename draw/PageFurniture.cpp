@@ -2,6 +2,7 @@
 // the grid and ruler of the 1:1 view.
 #include "CommandLine.h"
 #include "DrawEngine.h"
+#include "NumberText.h"
 
 #include <cmath>
 
@@ -44,8 +45,8 @@ void DrawEngine::drawPageStr(TPageStr& P, PageStrKind kind) {
             break;
         }
     } else {
-        const std::optional<Real> px = parseReal(P.psX);
-        const std::optional<Real> py = parseReal(P.psY);
+        const std::optional<Real> px = parseCommandReal(P.psX);
+        const std::optional<Real> py = parseCommandReal(P.psY);
         if (!px || !py)
             return;
         x = *px;

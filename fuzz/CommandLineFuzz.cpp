@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "FuzzSupport.h"
+#include "NumberText.h"
 
 #include <cmath>
 #include <limits>
@@ -33,21 +34,21 @@ void checkFields(const QString& line) {
 }
 
 void checkReal(QStringView field) {
-    const std::optional<Real> value = parseReal(field);
+    const std::optional<Real> value = parseCommandReal(field);
     require(readReal(field) == value.value_or(0.0L), "a text that is not a number reads as 0");
     if (!value)
         return;
     require(std::isfinite(*value), "a number field is finite");
     const QString written = formatReal(*value);
     require(written.size() == 23, "a written real has 23 characters");
-    const std::optional<Real> back = parseReal(written);
+    const std::optional<Real> back = parseCommandReal(written);
     require(back.has_value(), "a written real is a number field");
     const Real tolerance = std::fabs(*value) * 1e-13L;
     const bool nearLimit = std::fabs(*value) > std::numeric_limits<Real>::max() * 0.999999L;
     require(std::fabs(*back - *value) <= tolerance || nearLimit || std::fabs(*value) < 1e-4930L,
             "a written real reads back within its 15 digits");
     const QString width = formatPenWidth(*value);
-    require(parseReal(width).has_value(), "a written pen width is a number field");
+    require(parseCommandReal(width).has_value(), "a written pen width is a number field");
 }
 
 void checkColor(QStringView field) {

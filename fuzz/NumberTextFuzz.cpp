@@ -43,7 +43,7 @@ void checkDecimal(const QString& text) {
 void checkSettingsReal(double value) {
     if (!std::isfinite(value))
         return;
-    const double back = IniFile::parseReal(IniFile::formatReal(value));
+    const double back = parseSettingsReal(IniFile::formatReal(value));
     // Below the smallest normal double fewer digits are held; there the error is absolute.
     const bool withinDigits = std::fabs(back - value) <= std::max(std::fabs(value) * 1e-14, DBL_MIN);
     const bool largest = std::fabs(value) > DBL_MAX * 0.9999999999999 && std::fabs(back) == DBL_MAX;
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(bytes);
     checkIntegers(text);
     checkDecimal(text);
-    (void)IniFile::parseReal(text);
+    (void)parseSettingsReal(text);
     if (const std::optional<double> typed = parseDecimal(text))
         checkSettingsReal(*typed);
     // Any eight bytes as a double, so that every exponent and mantissa is tried.

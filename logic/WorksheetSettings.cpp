@@ -1,4 +1,5 @@
 #include "WorksheetSettings.h"
+#include "NumberText.h"
 
 #include "IniFile.h"
 #include "Prompts.h"
@@ -17,7 +18,7 @@ const QString kExam = QStringLiteral("Exam");
 const QString kExamFont = QStringLiteral("ExamFont");
 
 // The defaults of the real keys are texts, read like stored values.
-const double kDefaultMargin = IniFile::parseReal(QStringLiteral("10"));
+const double kDefaultMargin = parseSettingsReal(QStringLiteral("10"));
 
 } // namespace
 

@@ -184,7 +184,7 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
 
 double IniFile::readReal(const QString& section, const QString& key, double fallback) const {
     const auto raw = rawValue(section, key);
-    return raw ? parseReal(*raw) : fallback;
+    return raw ? parseSettingsReal(*raw) : fallback;
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
@@ -256,54 +256,6 @@ int IniFile::removeStaleCopies(const QString& path, std::chrono::seconds maxAge)
 
 QString IniFile::formatReal(double value) {
     return QString::number(value, 'g', 15);
-}
-
-double IniFile::parseReal(const QString& text) {
-    // Optional blanks and sign, digits with an optional fraction, an optional exponent; a
-    // malformed tail (such as "7mm") is ignored.
-    const QString& s = text;
-    qsizetype i = 0;
-    while (i < s.size() && s[i] == u' ')
-        ++i;
-    const qsizetype start = i;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        ++i;
-    qsizetype digits = 0;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
-        ++i;
-        ++digits;
-    }
-    if (i < s.size() && s[i] == u'.') {
-        qsizetype j = i + 1;
-        qsizetype fraction = 0;
-        while (j < s.size() && s[j].unicode() >= u'0' && s[j].unicode() <= u'9') {
-            ++j;
-            ++fraction;
-        }
-        if (digits + fraction > 0) {
-            i = j;
-            digits += fraction;
-        }
-    }
-    if (digits == 0)
-        return 0.0;
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        qsizetype j = i + 1;
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
-            ++j;
-        const qsizetype expStart = j;
-        while (j < s.size() && s[j].unicode() >= u'0' && s[j].unicode() <= u'9')
-            ++j;
-        if (j > expStart)
-            i = j;
-    }
-    bool ok = false;
-    const double value = s.mid(start, i - start).toDouble(&ok); // QString::toDouble ignores the locale
-    // A number beyond the largest double is read as the largest: 15 digits round the largest
-    // values up past it (1.7976931348623157e308 is written 1.79769313486232e+308).
-    if (std::isinf(value))
-        return std::copysign(std::numeric_limits<double>::max(), value);
-    return ok ? value : 0.0; // a number too small for a double is 0
 }
 
 } // namespace veridi

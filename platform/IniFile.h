@@ -38,7 +38,7 @@ public:
     qint32 readInteger(const QString& section, const QString& key, qint32 fallback) const;
     // An integer; any value but 0 is true.
     bool readBool(const QString& section, const QString& key, bool fallback) const;
-    // A number read independently of the locale; a text without any digit gives 0.
+    // A real as parseSettingsReal reads it.
     double readReal(const QString& section, const QString& key, double fallback) const;
 
     // Outside a save, each returns false when the file could not be written; the file is then
@@ -54,9 +54,6 @@ public:
 
     // The text a real is stored as: general format, up to 15 significant digits, ".".
     static QString formatReal(double value);
-    // Reads a real as the settings file does: the longest well-formed leading number, 0 without one;
-    // a number beyond the largest finite double gives that (with its sign).
-    static double parseReal(const QString& text);
 
 private:
     struct Content {

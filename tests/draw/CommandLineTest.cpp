@@ -56,59 +56,6 @@ TEST(TrimLine, RemovesControlCharactersAtBothEnds) {
     EXPECT_EQ(trimLine(QStringLiteral("　全角")), QStringLiteral("　全角")); // U+3000 is not a blank here
 }
 
-struct RealCase {
-    const char* text;
-    std::optional<Real> value;
-};
-
-TEST(ParseReal, AcceptsOnlyTheNumberSyntax) {
-    const RealCase cases[] = {
-        {"12.5", 12.5L},
-        {"  7", 7.0L},
-        {"+3", 3.0L},
-        {"-0.5", -0.5L},
-        {".5", 0.5L},
-        {"5.", 5.0L},
-        {"1e3", 1000.0L},
-        {"2.5E-1", 0.25L},
-        {"1E+2", 100.0L},
-        {".", 0.0L},
-        {"", std::nullopt},
-        {"abc", std::nullopt},
-        {"12abc", std::nullopt},
-        {"1,5", std::nullopt},
-        {"1e", std::nullopt},
-        {"1e+", std::nullopt},
-        {"+", std::nullopt},
-        {"12 ", std::nullopt},
-        {"\t1", std::nullopt},
-        {"0x10", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"e5", std::nullopt},
-        {"NIL", std::nullopt},
-        {"--1", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        const std::optional<Real> got = parseReal(QString::fromLatin1(c.text));
-        ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
-        if (got) {
-            EXPECT_EQ(*got, *c.value) << c.text;
-        }
-        EXPECT_EQ(readReal(QString::fromLatin1(c.text)), c.value.value_or(0)) << c.text;
-    }
-}
-
-TEST(ParseReal, NonAsciiDigitsAreNotNumbers) {
-    EXPECT_FALSE(parseReal(QStringLiteral("１２")));
-    EXPECT_FALSE(parseReal(QStringLiteral("١٢")));
-}
-
-TEST(ParseReal, OutOfRangeExponentsSaturateOrVanish) {
-    EXPECT_TRUE(std::isfinite(readReal(u"1e99999")));
-    EXPECT_GT(readReal(u"1e99999"), 1e300L);
-    EXPECT_EQ(readReal(u"1e-99999"), 0);
-}
-
 TEST(readInteger, DecimalAndHexadecimal) {
     const std::pair<const char*, qint32> cases[] = {
         {"12", 12}, {"-3", -3}, {"$1F", 31}, {"0x10", 16},

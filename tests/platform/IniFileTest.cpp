@@ -103,13 +103,6 @@ TEST_F(IniFileTest, RealsNearTheLargestDoubleReadBackAsStored) {
         ASSERT_TRUE(ini.writeReal(u"W"_qs, u"Top"_qs, row.written));
         EXPECT_EQ(IniFile(path).readReal(u"W"_qs, u"Top"_qs, 99), row.expected) << row.written;
     }
-    struct Stored {
-        const char* text;
-        double expected;
-    };
-    const Stored stored[] = {{"1e999", kMax}, {"-1e999", -kMax}, {"1e-999", 0}};
-    for (const Stored& row : stored)
-        EXPECT_EQ(IniFile::parseReal(QString::fromLatin1(row.text)), row.expected) << row.text;
 }
 
 TEST_F(IniFileTest, TextsRoundTripIncludingEdgeBlanksAndQuotes) {

@@ -6,9 +6,11 @@
 
 #include <limits>
 
+using veridi::parseCommandReal;
 using veridi::parseDecimal;
 using veridi::parseInteger32;
 using veridi::parseInteger64;
+using veridi::parseSettingsReal;
 
 TEST(NumberText, ReadsTheTypedIntegerSyntax) {
     struct Row {
@@ -58,28 +60,54 @@ TEST(NumberText, Limits32BitValues) {
     EXPECT_EQ(parseInteger32(u"0x14"), 20);
 }
 
-TEST(NumberText, ReadsTypedDecimals) {
+// A box refuses what it cannot take whole, so that the user hears of the typing error; the
+// settings file always gives a value, so that a damaged file still starts the program with
+// sensible numbers; a command field is a number or nothing (counted as 0), in extended precision,
+// and arrives trimmed.
+TEST(NumberText, ThreeReadingsOfAReal) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr auto none = std::nullopt;
     const struct {
         const char16_t* text;
-        std::optional<double> value;
+        std::optional<double> typed;
+        double settings;
+        std::optional<long double> command;
     } rows[] = {
-        {u"0", 0.0},
-        {u"25.5", 25.5},
-        {u" 12.5 ", 12.5},
-        {u"-3", -3.0},
-        {u"+2", 2.0},
-        {u".5", 0.5},
-        {u"1e2", 100.0},
-        {u"", std::nullopt},
-        {u"abc", std::nullopt},
-        {u"7mm", std::nullopt},
-        {u"1,5", std::nullopt},
-        {u"1,000", std::nullopt},
-        {u"inf", std::nullopt},
-        {u"-inf", std::nullopt},
-        {u"nan", std::nullopt},
-        {u"1e400", std::nullopt},
+        // Read alike.
+        {u"12.5", 12.5, 12.5, 12.5L},
+        {u"-3", -3.0, -3.0, -3.0L},
+        {u"+2", 2.0, 2.0, 2.0L},
+        {u".5", 0.5, 0.5, 0.5L},
+        {u"5.", 5.0, 5.0, 5.0L},
+        {u"2.5E-1", 0.25, 0.25, 0.25L},
+        {u"  7", 7.0, 7.0, 7.0L},
+        // A tail: refused by a box and a command, ignored by the settings file. A comma is never
+        // a decimal point.
+        {u"7mm", none, 7.0, none},
+        {u"1,5", none, 1.0, none},
+        {u"1e", none, 1.0, none},
+        {u"0x10", none, 0.0, none},
+        {u"1.2.3", none, 1.2, none},
+        // Blanks behind: a box trims them, a command field has none.
+        {u"12.5 ", 12.5, 12.5, none},
+        // No number at all: the settings file gives 0; a lone point is a command's 0.
+        {u"", none, 0.0, none},
+        {u"abc", none, 0.0, none},
+        {u".", none, 0.0, 0.0L},
+        {u"inf", none, 0.0, none},
+        {u"１２", none, 0.0, none},
+        // Beyond the range of a double: refused by a box, the largest double (or 0) in the
+        // settings file, kept or
+        // saturated in extended precision by a command.
+        {u"1e400", none, kMax, 1e400L},
+        {u"-1e999", none, -kMax, -1e999L},
+        {u"1e99999", none, kMax, std::numeric_limits<long double>::max()},
+        {u"1e-99999", none, 0.0, 0.0L},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(parseDecimal(row.text), row.value) << QString::fromUtf16(row.text).toStdString();
+    for (const auto& row : rows) {
+        const std::string text = QString::fromUtf16(row.text).toStdString();
+        EXPECT_EQ(parseDecimal(row.text), row.typed) << text;
+        EXPECT_EQ(parseSettingsReal(row.text), row.settings) << text;
+        EXPECT_EQ(parseCommandReal(row.text), row.command) << text;
+    }
 }

@@ -1,6 +1,7 @@
 #include "SheetToolRun.h"
 
 #include "CommandLine.h"
+#include "NumberText.h"
 
 #include <QDir>
 #include <QProcess>
@@ -39,8 +40,8 @@ bool matchesFields(const QStringList& fields, const QStringList& pattern) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (pattern[i] == u"*" || fields[i] == pattern[i])
             continue;
-        const auto got = parseReal(fields[i]);
-        const auto wanted = parseReal(pattern[i]);
+        const auto got = parseCommandReal(fields[i]);
+        const auto wanted = parseCommandReal(pattern[i]);
         if (!got || !wanted || std::abs(double(*got - *wanted)) > 1e-9)
             return false;
     }
