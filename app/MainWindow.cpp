@@ -18,6 +18,7 @@
 #include "Recalculation.h"
 #include "SheetComposer.h"
 #include "StyleDialog.h"
+#include "TextLines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +41,7 @@ namespace {
 const QString kDateTimeSection = QStringLiteral("DateTime");
 
 QStringList listLines(const QPlainTextEdit* memo) {
-    return linesOf(memo->toPlainText());
+    return splitLines(memo->toPlainText());
 }
 
 void setListLines(QPlainTextEdit* memo, const QStringList& lines) {

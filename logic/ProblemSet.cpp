@@ -2,18 +2,6 @@
 
 namespace veridi {
 
-QStringList linesOf(const QString& text) {
-    if (text.isEmpty())
-        return {};
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    normalised.replace(u'\r', u'\n');
-    QStringList lines = normalised.split(u'\n');
-    if (normalised.endsWith(u'\n'))
-        lines.removeLast();
-    return lines;
-}
-
 QString textOf(const QStringList& lines) {
     QString text;
     for (const QString& line : lines)

@@ -13,9 +13,6 @@ struct ProblemSet {
     QStringList answers;
 };
 
-// The lines of a list's text: a final line break does not start another line, and an empty
-// text has none. CR LF, LF and CR all end a line.
-QStringList linesOf(const QString& text);
 // The text of a list: every line followed by a line break.
 QString textOf(const QStringList& lines);
 

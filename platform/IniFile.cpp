@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "TextCodec.h"
+#include "TextLines.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,16 +31,6 @@ QString trimBlanks(const QString& text) {
     while (end > begin && isBlank(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
-}
-
-QStringList linesOf(const QByteArray& bytes) {
-    QString text = decodeCommandFile(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // The name of a "[Section]" line, or nothing for any other line.
@@ -119,7 +110,7 @@ IniFile::Content IniFile::load(const QString& path) {
     FileRead file = readRegularFile(path, kMaxBytes);
     Content content{file.kind, {}};
     if (file.kind == FileKind::Regular)
-        content.lines = linesOf(file.bytes);
+        content.lines = splitLines(decodeCommandFile(file.bytes));
     return content;
 }
 

@@ -1,11 +1,19 @@
 #include "CommandFiles.h"
 
 #include "FileError.h"
+#include "TextCodec.h"
 #include "TextLines.h"
 
 #include <QFileInfo>
 
 namespace veridi {
+
+QStringList readCommandFile(const QString& fileName) {
+    const QString text = decodeCommandFile(readWholeFile(fileName));
+    if (countLines(text) > kMaxCommandFileLines)
+        throw FileError::tooManyLines(fileName, kMaxCommandFileLines);
+    return splitLines(text);
+}
 
 QString CommandFiles::find(const QString& fileName) {
     if (const auto known = found_.constFind(fileName); known != found_.constEnd())

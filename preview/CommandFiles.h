@@ -8,6 +8,11 @@
 
 namespace veridi {
 
+// The lines of a command file: a UTF-8 or UTF-16 byte-order mark selects that encoding,
+// otherwise the bytes are code page 932. Throws FileError when the file cannot be read or has
+// more than kMaxCommandFileLines lines.
+QStringList readCommandFile(const QString& fileName);
+
 // The command files of one load of the file list. Each file is read once and each name looked
 // up once: a file named many times over is taken from here after its first reading. Files are
 // not expected to change during a load.

@@ -2,7 +2,6 @@
 
 #include "CommandLine.h"
 #include "FileError.h"
-#include "TextLines.h"
 
 #include <algorithm>
 #include <memory>

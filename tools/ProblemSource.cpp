@@ -2,6 +2,7 @@
 
 #include "GeneratorOptions.h"
 #include "StderrPrompts.h"
+#include "TextLines.h"
 
 #include <QFile>
 
@@ -52,7 +53,7 @@ std::set<QString> problemSourceSwitches() {
 }
 
 ProblemSet readProblemFile(const QString& fileName) {
-    const QStringList lines = linesOf(QString::fromUtf8(readInput(fileName)));
+    const QStringList lines = splitLines(QString::fromUtf8(readInput(fileName)));
     if (lines.size() > ProblemGenerator::kMaxProblems)
         throw UsageError(QStringLiteral("--in: %1 holds more than %2 problems")
                              .arg(fileName)
