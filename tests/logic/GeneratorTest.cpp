@@ -128,12 +128,7 @@ TEST(DrawOperand, NormalValuesFollowThePolarMethod) {
         {"a pair on the circle is drawn again", 1, 100, 5, {0.0, 0.5, 0.75, 0.5}, 34},
         {"a value below the minimum is drawn again", 1, 100, 5, {0.25, 0.5, 0.75, 0.5}, 34},
         {"D < 0 centres on the maximum (100 - 33.3)", 1, 100, -5, {0.25, 0.5}, 66},
-        {"a negative maximum turns the spread, truncated toward zero (-81.67)",
-         -90,
-         -10,
-         2,
-         {0.25, 0.5},
-         -81},
+        {"a negative maximum turns the spread; -81.67 truncates to -81", -90, -10, 2, {0.25, 0.5}, -81},
     };
     for (const Row& row : rows) {
         ScriptedSource random(row.reals);
