@@ -31,10 +31,6 @@ struct GeneratorSettings {
 // minimum (D > 0) or on the maximum (D < 0) with standard deviation max / |D|, truncated.
 qint32 DrawOperand(qint32 min, qint32 max, qint32 D, RandomSource& random);
 
-// Whether the settings allow no problem at all, whatever the operands drawn. It may answer false
-// for settings that allow none (it never looks into division); it never answers true wrongly.
-bool noProblemCanBeMade(const GeneratorSettings& settings);
-
 // Makes rows × columns problems for the operation. When a problem cannot be made to satisfy the
 // constraints, the user is asked whether to keep it; No gives nothing (the caller keeps the lists
 // it had).
@@ -46,14 +42,12 @@ public:
 
     static const QString kConstraintQuestion;
     static constexpr int kAttempts = 10001;
-    static constexpr qint64 kMaxProblems = 10000;
 
 private:
     bool MakeAddSub(qint32 sign);
     bool MakeMul();
     bool MakeDiv();
     template <typename Evaluate> bool makeAll(Evaluate evaluate);
-    template <typename Evaluate, typename Draws> bool makeAll(Evaluate evaluate, Draws& draws);
     bool inDomain(qint64 value) const;
     bool answerAllowed(qint64 answer) const;
 

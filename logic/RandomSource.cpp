@@ -1,7 +1,6 @@
 #include "RandomSource.h"
 
 #include <chrono>
-#include <random>
 
 namespace veridi {
 
@@ -16,6 +15,10 @@ quint64 RandomSource::clockSeed() {
 
 quint64 RandomSource::uniformInteger(quint64 n) {
     return std::uniform_int_distribution<quint64>(0, n - 1)(engine_);
+}
+
+double RandomSource::uniformReal() {
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
 } // namespace veridi

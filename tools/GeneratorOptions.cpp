@@ -1,5 +1,6 @@
 #include "GeneratorOptions.h"
 
+#include "EntryChecks.h"
 #include "IniFile.h"
 #include "NumberText.h"
 #include "WorksheetSettings.h"
@@ -11,8 +12,6 @@
 
 namespace veridi::sheettool {
 namespace {
-
-constexpr qint32 kMaxCount = 1000;
 
 const QStringList kAllowForbid = {QStringLiteral("allow"), QStringLiteral("forbid")};
 
@@ -33,6 +32,17 @@ void readRange(const Options& options, const QString& name, qint32& min, qint32&
             QStringLiteral("--%1: the minimum %2 is above the maximum %3").arg(name).arg(low).arg(high));
     min = low;
     max = high;
+}
+
+// --rows or --cols as a whole number; its limits are the window's, checked with both known.
+std::optional<qint32> gridOption(const Options& options, const QString& name) {
+    const auto text = options.value(name);
+    if (!text)
+        return std::nullopt;
+    const auto number = parseInteger32(*text);
+    if (!number)
+        throw UsageError(QStringLiteral("--%1: %2 is not a whole number").arg(name, *text));
+    return number;
 }
 
 } // namespace
@@ -71,15 +81,14 @@ GeneratorSettings generatorSettingsFrom(const Options& options) {
 
     if (const auto op = operationOption(options))
         s.operation = *op;
-    if (const auto rows = options.integer(QStringLiteral("rows"), 0, kMaxCount))
+    if (const auto rows = gridOption(options, QStringLiteral("rows")))
         s.ExamRowN = *rows;
-    if (const auto cols = options.integer(QStringLiteral("cols"), 0, kMaxCount))
+    if (const auto cols = gridOption(options, QStringLiteral("cols")))
         s.ExamColN = *cols;
-    if (qint64(s.ExamRowN) * s.ExamColN > ProblemGenerator::kMaxProblems)
-        throw UsageError(QStringLiteral("--rows × --cols: %1 × %2 is more than %3 problems")
-                             .arg(s.ExamRowN)
-                             .arg(s.ExamColN)
-                             .arg(ProblemGenerator::kMaxProblems));
+    // One sheet, as the main window allows it; more problems come from more sheets. A settings
+    // file edited by hand is refused as the window's button refuses it.
+    if (const auto refused = checkWholeGrid(s.ExamRowN, s.ExamColN))
+        throw UsageError(*refused);
     readRange(options, QStringLiteral("first"), s.MinV[0], s.MaxV[0]);
     readRange(options, QStringLiteral("second"), s.MinV[1], s.MaxV[1]);
     s.randomOperand[0] = !options.has(QStringLiteral("count-first"));

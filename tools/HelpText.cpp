@@ -12,8 +12,9 @@ std::vector<OptionHelp> generatorOptions() {
     return {
         {u"op"_qs, u"add|sub|mul|div"_qs, u"The operation. Default add."_qs},
         {u"rows"_qs, u"N"_qs,
-         u"Rows of problems, 0 to 1000 (at most 10000 problems in all). Default 10, or the settings file's."_qs},
-        {u"cols"_qs, u"N"_qs, u"Columns of problems, 0 to 1000. Default 1, or the settings file's."_qs},
+         u"Rows of problems, 1 to 10, with at most 20 problems on the sheet, as in the program's "
+         u"window. Default 10, or the settings file's."_qs},
+        {u"cols"_qs, u"N"_qs, u"Columns of problems, 1 to 4. Default 1, or the settings file's."_qs},
         {u"first"_qs, u"MIN:MAX"_qs, u"The range of the first operand. Default 1:100."_qs},
         {u"second"_qs, u"MIN:MAX"_qs, u"The range of the second operand. Default 1:100."_qs},
         {u"count-first"_qs, {}, u"Count the first operand up from MIN instead of drawing it at random."_qs},
@@ -67,8 +68,9 @@ std::vector<SubcommandHelp> makeHelps() {
     std::vector<SubcommandHelp> helps;
     helps.push_back(
         {u"problems"_qs, u"[OPTIONS]"_qs,
-         u"Makes a problem set as the program's 作成 button does and prints one problem a line: "
-         u"FIRST<TAB>SECOND<TAB>ANSWER."_qs,
+         u"Makes the problem set of one sheet as the program's 作成 button does and prints one "
+         u"problem a line: FIRST<TAB>SECOND<TAB>ANSWER. For more problems, render --sheets makes "
+         u"many sheets."_qs,
          generatorOptions(),
          u"veridi-sheet problems --op div --first 10:99 --second 2:9 --rows 5 --cols 2 --seed 1"_qs});
 
@@ -114,8 +116,9 @@ std::vector<SubcommandHelp> makeHelps() {
          u"numbered: NAME-01.png, NAME-01-answers.png and so on. Required."_qs});
     render.push_back(
         {u"sheets"_qs, u"N"_qs,
-         u"Make N different sheets, 1 to 10000, with the seeds SEED, SEED+1 and so on; the first "
-         u"seed is printed so that the batch can be made again. Default 1."_qs});
+         u"Make N different sheets, 1 to 10000, with the seeds SEED, SEED+1 and so on: the way to "
+         u"more problems than one sheet holds. The first seed is printed so that the batch can be "
+         u"made again. Default 1."_qs});
     render.push_back({u"answers-at-end"_qs,
                       {},
                       u"In a PDF, put every problems page first and then every answers page, instead of each "

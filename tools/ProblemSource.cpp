@@ -11,7 +11,8 @@
 namespace veridi::sheettool {
 namespace {
 
-// Ten thousand problems, the most the generator makes for one sheet, take far less than this.
+// Far more than a sheet's problems: the page lays out the first rows × columns of them, as it
+// does with the lines of the window's lists.
 constexpr qint64 kMaxProblemFileBytes = qint64{1024} * 1024;
 
 const QString kInput = QStringLiteral("in");
@@ -54,10 +55,6 @@ std::set<QString> problemSourceSwitches() {
 
 ProblemSet readProblemFile(const QString& fileName) {
     const QStringList lines = splitLines(QString::fromUtf8(readInput(fileName)));
-    if (lines.size() > ProblemGenerator::kMaxProblems)
-        throw UsageError(QStringLiteral("--in: %1 holds more than %2 problems")
-                             .arg(fileName)
-                             .arg(ProblemGenerator::kMaxProblems));
     ProblemSet problems;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines[i].split(u'\t');

@@ -22,9 +22,9 @@ std::set<QString> problemSourceSwitches();
 std::optional<ProblemSet> problemsFrom(const Options& options, const GeneratorSettings& settings,
                                        quint64 seed);
 
-// Lines of FIRST<TAB>SECOND or FIRST<TAB>SECOND<TAB>ANSWER, each ending in LF or CR LF, UTF-8;
-// at most as many as the generator makes for one sheet, in at most a megabyte. A UsageError
-// names the first line that is not of that form, or the file that cannot be read.
+// Lines of FIRST<TAB>SECOND or FIRST<TAB>SECOND<TAB>ANSWER, each ending in LF or CR LF, UTF-8,
+// in at most a megabyte. A UsageError names the first line that is not of that form, or the
+// file that cannot be read.
 ProblemSet readProblemFile(const QString& fileName);
 
 } // namespace veridi::sheettool

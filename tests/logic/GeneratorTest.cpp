@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 using namespace veridi;
 using veridi::test::FakePrompts;
@@ -94,6 +95,47 @@ TEST(DrawOperand, ZeroMaximumGivesNoSpread) {
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(DrawOperand(-5, 0, 3, random), -5);
         EXPECT_EQ(DrawOperand(-5, 0, -3, random), 0);
+    }
+}
+
+namespace {
+
+// Gives the reals of its script in order, and fails a draw beyond them.
+struct ScriptedSource : RandomSource {
+    explicit ScriptedSource(std::vector<double> reals) : RandomSource(1), script(std::move(reals)) {}
+    double uniformReal() override { return script.at(used++); }
+    std::vector<double> script;
+    std::size_t used = 0;
+};
+
+} // namespace
+
+// The polar method on given reals: u = 2r - 1 for each of a pair, s = u1² + u2², the pair drawn
+// again while s >= 1, the value mean + sd·u1·√(-2·ln(s)/s) truncated and drawn again outside
+// the range.
+TEST(DrawOperand, NormalValuesFollowThePolarMethod) {
+    struct Row {
+        const char* name;
+        qint32 min, max, d;
+        std::vector<double> reals;
+        qint32 value;
+    };
+    const Row rows[] = {
+        {"a pair inside the circle (1 + 20 × 1.665)", 1, 100, 5, {0.75, 0.5}, 34},
+        {"only u1 counts (1 + 20 × 1.364)", 1, 100, 5, {0.75, 0.625}, 28},
+        {"the pair the other way round", 1, 100, 5, {0.625, 0.75}, 14},
+        {"a pair outside the circle is drawn again", 1, 100, 5, {0.0, 0.0, 0.75, 0.5}, 34},
+        {"a pair on the circle is drawn again", 1, 100, 5, {0.0, 0.5, 0.75, 0.5}, 34},
+        {"a value below the minimum is drawn again", 1, 100, 5, {0.25, 0.5, 0.75, 0.5}, 34},
+        {"D < 0 centres on the maximum (100 - 33.3)", 1, 100, -5, {0.25, 0.5}, 66},
+        {"a negative maximum turns the spread; -81.67 truncates to -81", -90, -10, 2, {0.25, 0.5}, -81},
+    };
+    for (const Row& row : rows) {
+        ScriptedSource random(row.reals);
+        qint32 value = 0;
+        EXPECT_NO_THROW(value = DrawOperand(row.min, row.max, row.d, random)) << row.name;
+        EXPECT_EQ(value, row.value) << row.name;
+        EXPECT_EQ(random.used, row.reals.size()) << row.name;
     }
 }
 
@@ -222,41 +264,6 @@ TEST(Generator, AProblemIsAttemptedExactly10001TimesBeforeTheQuestion) {
     EXPECT_EQ(prompts.messages.size(), 2);
 }
 
-// A set called hopeless is drawn the cheap way, so the call must never be wrong: over small
-// ranges on both sides of zero, drawn or counted, no pair of reachable operands may make a
-// problem of a set it calls hopeless.
-TEST(Generator, ASetCalledHopelessAllowsNoProblem) {
-    const std::pair<qint32, qint32> ranges[] = {{1, 3}, {0, 2}, {-3, 1}, {-4, -2}, {2, 5}, {4, 1}, {1, 1}};
-    int hopeless = 0;
-    for (const Operation op : {Operation::Addition, Operation::Subtraction, Operation::Multiplication})
-        for (const auto& [min1, max1] : ranges)
-            for (const auto& [min2, max2] : ranges)
-                for (int flags = 0; flags < 24; ++flags) {
-                    GeneratorSettings s = settingsFor(op, min1, max1, min2, max2);
-                    s.nZero = flags % 3;
-                    s.fNZero = flags & 4;
-                    s.fNOne = flags & 8;
-                    s.randomOperand[1] = !(flags & 16);
-                    if (!noProblemCanBeMade(s))
-                        continue;
-                    ++hopeless;
-                    const qint32 low1 = std::min(min1, max1);
-                    const qint32 low2 = s.randomOperand[1] ? std::min(min2, max2) : min2;
-                    for (qint64 a = low1; a <= std::max(min1, max1); ++a)
-                        for (qint64 b = low2; b <= std::max(min2, max2); ++b) {
-                            const qint64 answer = op == Operation::Addition      ? a + b
-                                                  : op == Operation::Subtraction ? a - b
-                                                                                 : a * b;
-                            const auto natural = [&](qint64 x) { return s.nZero > 1 || x >= s.nZero; };
-                            ASSERT_FALSE(natural(a) && natural(b) && natural(answer) &&
-                                         !(s.fNZero && answer == 0) && !(s.fNOne && answer == 1))
-                                << int(op) << ' ' << a << ' ' << b << " flags " << flags;
-                        }
-                }
-    EXPECT_GT(hopeless, 100); // the check above ran
-    EXPECT_TRUE(noProblemCanBeMade(settingsFor(Operation::Subtraction, 1, 100, 200, 300)));
-}
-
 TEST(Generator, NoEndsTheRunWithoutAResult) {
     GeneratorRun run;
     GeneratorSettings s = settingsFor(Operation::Subtraction, 1, 10, 1, 10);
@@ -376,14 +383,8 @@ GeneratorSettings unsatisfiable(qint32 d) {
     return s;
 }
 
-// Passes every draw on unchanged; being overridden, it makes the generator draw through it
-// rather than straight from the engine.
-struct PassingSource : RandomSource {
-    using RandomSource::RandomSource;
-    double uniformReal() override { return RandomSource::uniformReal(); }
-};
-
-QString runPinned(const PinnedRun& run, RandomSource& random) {
+QString runPinned(const PinnedRun& run) {
+    RandomSource random(run.seed);
     FakePrompts prompts;
     prompts.yesNoAnswers = {true, true, true, true};
     const auto set = ProblemGenerator(random, prompts).make(run.settings);
@@ -393,15 +394,10 @@ QString runPinned(const PinnedRun& run, RandomSource& random) {
     return text + QString::number(random.uniformInteger(1000000));
 }
 
-QString runPinned(const PinnedRun& run) {
-    RandomSource random(run.seed);
-    return runPinned(run, random);
-}
-
 } // namespace
 
-// The operands of a skewed distribution, and how many draws they take, as they have always been
-// for these seeds: a faster draw must give exactly the same problems.
+// The problems of these seeds, and how many draws they take: a seed makes the same sheets
+// every time.
 TEST(DrawOperand, SkewedDrawsGiveThePinnedProblemsForEachSeed) {
     const PinnedRun runs[] = {
         {"unsatisfiable, D 1", unsatisfiable(1), 1, "100 269 -169\n55 298 -243\n804445"},
@@ -420,80 +416,4 @@ TEST(DrawOperand, SkewedDrawsGiveThePinnedProblemsForEachSeed) {
     };
     for (const PinnedRun& run : runs)
         EXPECT_EQ(runPinned(run).toStdString(), std::string(run.lines)) << run.name;
-}
-
-// Many seeds over ranges on either side of zero and spreads from wide to narrow, folded into
-// one digest of the problems and the draws they took, as pinned above.
-TEST(DrawOperand, SkewedDrawsOfManySeedsKeepTheirPinnedDigest) {
-    const std::pair<qint32, qint32> ranges[] = {{1, 100}, {0, 10}, {-20, 20}, {-100, -1}, {5, 5000}};
-    const qint32 spreads[] = {1, -1, 3, -7, 50};
-    quint64 digest = 14695981039346656037ULL; // FNV-1a over the UTF-8 of every run
-    for (quint64 seed = 1; seed <= 8; ++seed)
-        for (const auto& [low, high] : ranges)
-            for (const qint32 d : spreads) {
-                const PinnedRun run{"", skewed(Operation::Addition, low, high, -high, -low, d, 4), seed, ""};
-                const QString problems = runPinned(run);
-                for (const char byte : problems.toUtf8())
-                    digest = (digest ^ quint8(byte)) * 1099511628211ULL;
-                // The same draws, one virtual call each, as a source whose draws are overridden
-                // gets them.
-                PassingSource passing(seed);
-                ASSERT_EQ(runPinned(run, passing), problems) << seed << ' ' << low << ' ' << d;
-            }
-    EXPECT_EQ(digest, 11137065523917899968ULL);
-}
-
-// Sets that cannot be made, of every shape: negative spreads, ranges at the 32-bit edges, a
-// range drawn uniformly beside a skewed one, an operand counted instead of drawn. Their
-// thrown-away attempts settle draws without values, many pairs at a time from the engine's
-// block; the problems kept and the draws after them must be those the full computation gave
-// (the digest was taken before the cheap settling existed), and those of a source whose draws
-// come one by one.
-TEST(Generator, HopelessSetsKeepTheirPinnedProblems) {
-    struct Shape {
-        Operation op;
-        qint32 min1, max1, min2, max2;
-        qint32 nZero;
-    };
-    const Shape shapes[] = {
-        {Operation::Subtraction, 1, 100, 200, 300, 1},
-        {Operation::Subtraction, 1, 10, 5000, 6000, 1},
-        {Operation::Addition, std::numeric_limits<qint32>::min(), -1, -100, -10, 0},
-        {Operation::Multiplication, 2, 9, -9, -2, 0},
-        {Operation::Subtraction, 2147483000, 2147483647, 2147483647, 2147483647, 1},
-        {Operation::Addition, -90, -10, -3, 5, 1},
-    };
-    const auto run = [](const GeneratorSettings& s, RandomSource& random) {
-        FakePrompts prompts;
-        prompts.yesNoAnswers = {true, true};
-        const auto set = ProblemGenerator(random, prompts).make(s);
-        if (!set)
-            return QString();
-        const QString text =
-            set->first.join(u' ') + u'|' + set->second.join(u' ') + u'|' + set->answers.join(u' ');
-        return text + u'|' + QString::number(random.uniformInteger(1000000));
-    };
-    quint64 digest = 14695981039346656037ULL;
-    for (const Shape& shape : shapes)
-        for (const qint32 d : {1, -3, 50}) {
-            GeneratorSettings s = settingsFor(shape.op, shape.min1, shape.max1, shape.min2, shape.max2);
-            s.nZero = shape.nZero;
-            s.rnd_D = d;
-            s.ExamRowN = 2;
-            s.ExamColN = 1;
-            ASSERT_TRUE(noProblemCanBeMade(s));
-            RandomSource random(quint64(d) + 17);
-            const QString text = run(s, random);
-            ASSERT_FALSE(text.isEmpty());
-            for (const char byte : text.toUtf8())
-                digest = (digest ^ quint8(byte)) * 1099511628211ULL;
-            for (const bool counted : {false, true}) {
-                s.randomOperand[0] = !counted;
-                RandomSource own(quint64(d) + 17);
-                PassingSource passing(quint64(d) + 17);
-                ASSERT_EQ(run(s, own), run(s, passing))
-                    << shape.min1 << ' ' << d << (counted ? " counted" : "");
-            }
-        }
-    EXPECT_EQ(digest, 9255982606503705967ULL);
 }

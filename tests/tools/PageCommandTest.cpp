@@ -250,10 +250,6 @@ TEST(PageCommand, BadInputGivesOneLineAndStatusTwo) {
     test::WorkFolder folder;
     folder.write("bad.txt", "1\t2\t3\n4\n");
     folder.write("wide.txt", "1\t2\t3\t4\n");
-    QByteArray many;
-    for (int i = 0; i < 10001; ++i)
-        many += "1\t1\n";
-    folder.write("many.txt", many);
     folder.write("big.txt", QByteArray(qsizetype{2} * 1024 * 1024, '1') + "\t1\n");
     folder.write("empty.txt", "");
     const QList<QStringList> rows = {
@@ -264,7 +260,6 @@ TEST(PageCommand, BadInputGivesOneLineAndStatusTwo) {
         {"--mode", "problems", "--in", "."},
         {"--mode", "problems", "--in", "bad.txt"},
         {"--mode", "problems", "--in", "wide.txt"},
-        {"--mode", "problems", "--in", "many.txt"},
         {"--mode", "problems", "--in", "big.txt"},
         {"--mode", "problems", "--in", "empty.txt"},
         {"--mode", "problems", "--rows", "0"},

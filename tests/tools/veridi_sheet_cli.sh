@@ -56,6 +56,27 @@ expect "recalculation of an endless line" 2 $'3' "veridi-sheet recalc: line 2 is
 expect "recalculation of a line at the cap" 0 "---" "数値に変換できません 1行目" -- \
     bash -c 'head -c 65536 /dev/zero | tr "\\0" x | "$0" recalc --op add' "$sheet"
 
+# One sheet's grid as the main window allows it, refused with the window's own messages.
+rows_message="veridi-sheet problems: 行は１以上１０以下でなければなりません"
+cols_message="veridi-sheet problems: 列は１以上４以下でなければなりません"
+total_message="veridi-sheet problems: 問題数は１以上２０以下でなければなりません"
+printf '[Exam]\r\nRow=30\r\nCol=1\r\n' >"$tmp/tall.ini"
+for row in "--rows 0|$rows_message" "--rows 11|$rows_message" "--cols 0|$cols_message" \
+    "--cols 5|$cols_message" "--rows 10 --cols 3|$total_message" "--rows 6 --cols 4|$total_message" \
+    "--settings $tmp/tall.ini|$rows_message" "--settings $tmp/tall.ini --rows 10 --cols 2|"; do
+    # shellcheck disable=SC2086
+    "$sheet" problems --seed 5 ${row%%|*} >"$tmp/out" 2>"$tmp/err"
+    status=$?
+    message=${row#*|}
+    if [ -n "$message" ] && [ "$status" = 2 ] && [ ! -s "$tmp/out" ] && [ "$(cat "$tmp/err")" = "$message" ]; then
+        passes=$((passes + 1))
+    elif [ -z "$message" ] && [ "$status" = 0 ] && [ "$(wc -l <"$tmp/out")" = 20 ]; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL grid ${row%%|*}: status $status, stderr [$(cat "$tmp/err")]"; failures=$((failures + 1))
+    fi
+done
+
 for bad in "--rows 1000 --cols 11" "--op pow" "--rows" "--rows -1" "--first 5" "--first 9:1" "--bogus" "--count-first=1" "--seed x"; do
     # shellcheck disable=SC2086
     "$sheet" problems $bad >"$tmp/out" 2>"$tmp/err"
