@@ -146,6 +146,7 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void hideUnusedPreviewItems();
     void FormHide();
     void FormDestroy();
 
