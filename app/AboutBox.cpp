@@ -1,5 +1,7 @@
 #include "AboutBox.h"
 
+#include "VeridiVersion.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,7 +18,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     QFont bold = ProductName->font();
     bold.setBold(true);
     ProductName->setFont(bold);
-    Version = new QLabel(QStringLiteral("Version 1.6"), this);
+    Version = new QLabel(QStringLiteral("Version ") + QLatin1String(veridiVersion), this);
     Comments =
         new QLabel(QStringLiteral("たし算・ひき算・かけ算・わり算の問題と答えの用紙を作ります。"), this);
     OKButton = new QPushButton(QStringLiteral("OK"), this);

@@ -97,6 +97,32 @@ void TForm1::FormCreate() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void TForm1::hideUnusedPreviewItems() {
+    // This program offers no editing, list, unit or help items of the preview.
+    for (QAction* unused : {FrmPrev->Update1,
+                            FrmPrev->R1,
+                            FrmPrev->I1,
+                            FrmPrev->A1,
+                            FrmPrev->L1,
+                            FrmPrev->D1,
+                            FrmPrev->N3,
+                            FrmPrev->EditMenu->menuAction(),
+                            FrmPrev->I2,
+                            FrmPrev->H1,
+                            FrmPrev->F1,
+                            FrmPrev->T1,
+                            FrmPrev->S1,
+                            FrmPrev->E1,
+                            FrmPrev->N8,
+                            FrmPrev->Unit1,
+                            FrmPrev->Pixel1,
+                            FrmPrev->Inch1,
+                            FrmPrev->mm1,
+                            FrmPrev->N5,
+                            FrmPrev->HelpMenu->menuAction()})
+        unused->setVisible(false);
+}
+
 void TForm1::FormShow() {
     if (FrmPrev)
         FrmPrev->SetCopyright(pageNote());
@@ -113,29 +139,7 @@ void TForm1::FormShow() {
     EdtFooter->setText(Sets.sFooter);
 
     if (FrmPrev) {
-        // This program offers no editing, list, unit or help items of the preview.
-        for (QAction* unused : {FrmPrev->Update1,
-                                FrmPrev->R1,
-                                FrmPrev->I1,
-                                FrmPrev->A1,
-                                FrmPrev->L1,
-                                FrmPrev->D1,
-                                FrmPrev->N3,
-                                FrmPrev->EditMenu->menuAction(),
-                                FrmPrev->I2,
-                                FrmPrev->H1,
-                                FrmPrev->F1,
-                                FrmPrev->T1,
-                                FrmPrev->S1,
-                                FrmPrev->E1,
-                                FrmPrev->N8,
-                                FrmPrev->Unit1,
-                                FrmPrev->Pixel1,
-                                FrmPrev->Inch1,
-                                FrmPrev->mm1,
-                                FrmPrev->N5,
-                                FrmPrev->HelpMenu->menuAction()})
-            unused->setVisible(false);
+        hideUnusedPreviewItems();
         placeUnsetTitles(FrmPrev->engine());
     }
     placeUnsetDateTime(DateTime);

@@ -13,6 +13,8 @@
 class QAction;
 class QActionGroup;
 class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -144,10 +146,19 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void hideUnusedPreviewItems();
     void FormHide();
     void FormDestroy();
 
     void buildControls();
+    void buildStatusBar();
+    QGroupBox* buildProblemGroup(QWidget* page);
+    QGroupBox* buildAdjustGroup(QWidget* page);
+    QGroupBox* buildListGroup(QWidget* page);
+    QGroupBox* buildPaperGroup(QWidget* page);
+    QHBoxLayout* buildShowRow(QWidget* page);
+    void setControlHints();
+    void connectControls();
     void buildMenus();
     // The check of a box that is left; remembered is the text it had on entry.
     void runExitCheck(QLineEdit* box, const QString& remembered);

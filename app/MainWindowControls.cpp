@@ -23,6 +23,9 @@
 namespace veridi {
 namespace {
 
+// The status bar is part of the window's 580 x 525 client area.
+constexpr int kStatusBarHeight = 20;
+
 QLineEdit* numberBox(const QString& name, const QString& text, QWidget* parent) {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
@@ -53,22 +56,9 @@ template <typename W> W* named(W* widget, const QString& name) {
 
 void TForm1::buildControls() {
     auto* central = new QWidget(this);
-    // The status bar is part of the window's 580 x 525 client area.
-    constexpr int kStatusBarHeight = 20;
     central->setFixedSize(580, 525 - kStatusBarHeight);
     setCentralWidget(central);
-    StBarInf = named(new QStatusBar(this), QStringLiteral("StBarInf"));
-    StBarInf->setSizeGripEnabled(false);
-    StBarInf->setFixedHeight(kStatusBarHeight);
-    StBarInf->setCursor(Qt::PointingHandCursor);
-    auto* information = new QLabel(QStringLiteral("Information"), StBarInf);
-    information->setAlignment(Qt::AlignCenter);
-    information->setFixedWidth(80);
-    StBarInf->addWidget(information);
-    HintPanel = new QLabel(StBarInf);
-    StBarInf->addWidget(HintPanel, 1);
-    StBarInf->installEventFilter(this);
-    setStatusBar(StBarInf);
+    buildStatusBar();
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(4, 4, 4, 4);
 
@@ -83,8 +73,36 @@ void TForm1::buildControls() {
     outer->addWidget(page, 1);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(4, 4, 4, 4);
+    grid->addWidget(buildProblemGroup(page), 0, 0);
+    grid->addWidget(buildAdjustGroup(page), 1, 0);
+    grid->addWidget(buildListGroup(page), 0, 1, 2, 1);
+    grid->addWidget(buildPaperGroup(page), 2, 0, 1, 2);
+    grid->addLayout(buildShowRow(page), 3, 0, 1, 2);
 
-    // "問題": the size of the set and the operand ranges.
+    setControlHints();
+    entries_ =
+        new BoxEntries(this, {EdtRow, EdtCol, EdtMin1, EdtMax1, EdtMin2, EdtMax2},
+                       [this](QLineEdit* box, const QString& entryText) { runExitCheck(box, entryText); });
+    connectControls();
+}
+
+void TForm1::buildStatusBar() {
+    StBarInf = named(new QStatusBar(this), QStringLiteral("StBarInf"));
+    StBarInf->setSizeGripEnabled(false);
+    StBarInf->setFixedHeight(kStatusBarHeight);
+    StBarInf->setCursor(Qt::PointingHandCursor);
+    auto* information = new QLabel(QStringLiteral("Information"), StBarInf);
+    information->setAlignment(Qt::AlignCenter);
+    information->setFixedWidth(80);
+    StBarInf->addWidget(information);
+    HintPanel = new QLabel(StBarInf);
+    StBarInf->addWidget(HintPanel, 1);
+    StBarInf->installEventFilter(this);
+    setStatusBar(StBarInf);
+}
+
+// "問題": the size of the set and the operand ranges.
+QGroupBox* TForm1::buildProblemGroup(QWidget* page) {
     auto* exam = new QGroupBox(QStringLiteral("問題"), page);
     auto* examGrid = new QGridLayout(exam);
     const OperationNames names = operationNames(Operation::Addition);
@@ -137,9 +155,11 @@ void TForm1::buildControls() {
     buttons->addWidget(BtnMake);
     buttons->addWidget(BtnClear);
     examGrid->addLayout(buttons, 4, 0, 1, 6);
-    grid->addWidget(exam, 0, 0);
+    return exam;
+}
 
-    // "答えの調整": which answers are refused.
+// "答えの調整": which answers are refused.
+QGroupBox* TForm1::buildAdjustGroup(QWidget* page) {
     auto* adjust = new QGroupBox(QStringLiteral("答えの調整"), page);
     auto* adjustRows = new QVBoxLayout(adjust);
     CBoxNOne = named(new QCheckBox(QStringLiteral("答えが１にならない"), adjust), QStringLiteral("CBoxNOne"));
@@ -150,9 +170,12 @@ void TForm1::buildControls() {
     adjustRows->addWidget(CBoxNOne);
     adjustRows->addWidget(CBoxNZero);
     adjustRows->addWidget(CBoxRest);
-    grid->addWidget(adjust, 1, 0);
+    return adjust;
+}
 
-    // "問題・答えのリスト": the problem set.
+// "問題・答えのリスト": the problem set.
+QGroupBox* TForm1::buildListGroup(QWidget* page) {
+    const OperationNames names = operationNames(Operation::Addition);
     auto* lists = new QGroupBox(QStringLiteral("問題・答えのリスト"), page);
     auto* listGrid = new QGridLayout(lists);
     Label3 = named(new QLabel(names.first, lists), QStringLiteral("Label3"));
@@ -169,9 +192,11 @@ void TForm1::buildControls() {
     listGrid->addWidget(Memo2, 1, 1);
     listGrid->addWidget(Memo3, 1, 2);
     listGrid->addWidget(BtnCal, 2, 2);
-    grid->addWidget(lists, 0, 1, 2, 1);
+    return lists;
+}
 
-    // "用紙": the page texts.
+// "用紙": the page texts.
+QGroupBox* TForm1::buildPaperGroup(QWidget* page) {
     auto* paper = new QGroupBox(QStringLiteral("用紙"), page);
     auto* paperGrid = new QGridLayout(paper);
     paperGrid->setVerticalSpacing(2);
@@ -197,9 +222,11 @@ void TForm1::buildControls() {
                          QStringLiteral("BtnHeader"), 0, 3);
     EdtFooter = pageText(QStringLiteral("フッター"), QStringLiteral("EdtFooter"), BtnFooter,
                          QStringLiteral("BtnFooter"), 1, 3);
-    grid->addWidget(paper, 2, 0, 1, 2);
+    return paper;
+}
 
-    // "表示": the two pages.
+// "表示": the two pages, and the information area beside it at the bottom right.
+QHBoxLayout* TForm1::buildShowRow(QWidget* page) {
     auto* show = new QGroupBox(QStringLiteral("表示"), page);
     auto* showButtons = new QVBoxLayout(show);
     Button1 = named(new QPushButton(QStringLiteral("問題(&Q)"), show), QStringLiteral("Button1"));
@@ -207,26 +234,25 @@ void TForm1::buildControls() {
     showButtons->addWidget(Button1);
     showButtons->addWidget(Button2);
     showButtons->addStretch();
-    // The information area beside it, at the bottom right.
     Information = new InformationArea(page);
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(4);
     show->setFixedWidth(86); // what the information area leaves of the window's width
     bottom->addWidget(show);
     bottom->addWidget(Information);
-    grid->addLayout(bottom, 3, 0, 1, 2);
+    return bottom;
+}
 
+void TForm1::setControlHints() {
     for (QLineEdit* minimum : {EdtMin1, EdtMin2})
         setHint(minimum, QStringLiteral("最大値以下|2147483647よりも大きな値に設定することはできません"));
     for (QLineEdit* maximum : {EdtMax1, EdtMax2})
         setHint(maximum, QStringLiteral("最小値以上|2147483647よりも大きな値に設定することはできません"));
     setHint(BtnCal, QStringLiteral("再計算|通常の数の範囲内で設定してください"));
     setHint(StBarInf, QStringLiteral("ヒント表示部|Veridiのホームページ"));
+}
 
-    entries_ =
-        new BoxEntries(this, {EdtRow, EdtCol, EdtMin1, EdtMax1, EdtMin2, EdtMax2},
-                       [this](QLineEdit* box, const QString& entryText) { runExitCheck(box, entryText); });
-
+void TForm1::connectControls() {
     connect(TabControl1, &QTabBar::currentChanged, this, &TForm1::TabControl1Change);
     connect(BtnMake, &QPushButton::clicked, this, &TForm1::BtnMakeClick);
     connect(BtnClear, &QPushButton::clicked, this, &TForm1::BtnClearClick);

@@ -29,6 +29,27 @@ QString shortNumber(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// The controls at the places of the form design.
+QLabel* caption(QWidget* parent, const QString& text, int x, int y, int width = 28) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, width, 20);
+    return label;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, int x, int y, int width) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(x, y, width, 24);
+    return box;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& text, const char* name, int x, int y, int width) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(x, y, width, 22);
+    return box;
+}
+
 } // namespace
 
 TFrmStyle::TFrmStyle(WorksheetSettings& sets, Prompts& prompts, Choosers& choosers, Links& links,
@@ -45,68 +66,10 @@ TFrmStyle::TFrmStyle(WorksheetSettings& sets, Prompts& prompts, Choosers& choose
 }
 
 void TFrmStyle::buildControls() {
-    const auto text = [](QWidget* parent, const QString& caption, int x, int y, int width = 28) {
-        auto* label = new QLabel(caption, parent);
-        label->setGeometry(x, y, width, 20);
-        return label;
-    };
-    const auto edit = [](QWidget* parent, const char* name, int x, int y, int width) {
-        auto* box = new QLineEdit(parent);
-        box->setObjectName(QLatin1String(name));
-        box->setGeometry(x, y, width, 24);
-        return box;
-    };
-    const auto check = [](QWidget* parent, const QString& caption, const char* name, int x, int y,
-                          int width) {
-        auto* box = new QCheckBox(caption, parent);
-        box->setObjectName(QLatin1String(name));
-        box->setGeometry(x, y, width, 22);
-        return box;
-    };
-
-    auto* problems = new QGroupBox(QStringLiteral("問題"), this);
-    problems->setGeometry(6, 4, 204, 108);
-    text(problems, QStringLiteral("配置"), 8, 26);
-    EdtRow = edit(problems, "EdtRow", 40, 24, 40);
-    text(problems, QStringLiteral("行"), 84, 26, 18);
-    EdtCol = edit(problems, "EdtCol", 104, 24, 40);
-    text(problems, QStringLiteral("列"), 148, 26, 18);
-    CBoxMC = check(problems, QStringLiteral("筆算形式"), "CBoxMC", 8, 66, 96);
-    Button3 = new QPushButton(QStringLiteral("フォント"), problems);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(108, 62, 88, 28);
-
-    auto* numbering = new QGroupBox(QStringLiteral("問題番号の形式"), this);
-    numbering->setGeometry(6, 116, 204, 110);
-    EdtLeft = edit(numbering, "EdtLeft", 8, 26, 32);
-    text(numbering, QStringLiteral("番号"), 44, 28, 34);
-    EdtRight = edit(numbering, "EdtRight", 80, 26, 32);
-    CBoxExam = check(numbering, QStringLiteral("描画する"), "CBoxExam", 120, 27, 80);
-    text(numbering, QStringLiteral("間隔"), 8, 70, 32);
-    EdtSeparate = edit(numbering, "EdtSeparate", 44, 68, 60);
-    text(numbering, QStringLiteral("mm"), 108, 70);
-
-    auto* answers = new QGroupBox(QStringLiteral("答えの印刷"), this);
-    answers->setGeometry(216, 4, 196, 56);
-    RButton1 = new QRadioButton(QStringLiteral("別に印刷"), answers);
-    RButton1->setObjectName(QStringLiteral("RButton1"));
-    RButton1->setGeometry(8, 26, 88, 22);
-    RButton2 = new QRadioButton(QStringLiteral("共に印刷"), answers);
-    RButton2->setObjectName(QStringLiteral("RButton2"));
-    RButton2->setGeometry(100, 26, 88, 22);
-
-    auto* margins = new QGroupBox(QStringLiteral("余白"), this);
-    margins->setGeometry(216, 64, 196, 128);
-    text(margins, QStringLiteral("上"), 8, 26, 16);
-    EdtTopP = edit(margins, "EdtTopP", 26, 24, 52);
-    text(margins, QStringLiteral("左"), 96, 26, 16);
-    EdtLeftP = edit(margins, "EdtLeftP", 114, 24, 52);
-    text(margins, QStringLiteral("右"), 8, 60, 16);
-    EdtRightP = edit(margins, "EdtRightP", 26, 58, 52);
-    text(margins, QStringLiteral("下"), 96, 60, 16);
-    EdtBottomP = edit(margins, "EdtBottomP", 114, 58, 52);
-    text(margins, QStringLiteral("mm"), 170, 60, 24);
-    CBoxFrame = check(margins, QStringLiteral("枠"), "CBoxFrame", 8, 94, 60);
+    buildProblemGroup();
+    buildNumberingGroup();
+    buildAnswerGroup();
+    buildMarginGroup();
 
     const auto button = [this](const QString& caption, const char* name, int x) {
         auto* b = new QPushButton(caption, this);
@@ -123,6 +86,58 @@ void TFrmStyle::buildControls() {
     connect(BtnOK, &QPushButton::clicked, this, &TFrmStyle::BtnOKClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button1, &QPushButton::clicked, this, &TFrmStyle::Button1Click);
+}
+
+void TFrmStyle::buildProblemGroup() {
+    auto* problems = new QGroupBox(QStringLiteral("問題"), this);
+    problems->setGeometry(6, 4, 204, 108);
+    caption(problems, QStringLiteral("配置"), 8, 26);
+    EdtRow = lineEdit(problems, "EdtRow", 40, 24, 40);
+    caption(problems, QStringLiteral("行"), 84, 26, 18);
+    EdtCol = lineEdit(problems, "EdtCol", 104, 24, 40);
+    caption(problems, QStringLiteral("列"), 148, 26, 18);
+    CBoxMC = checkBox(problems, QStringLiteral("筆算形式"), "CBoxMC", 8, 66, 96);
+    Button3 = new QPushButton(QStringLiteral("フォント"), problems);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setGeometry(108, 62, 88, 28);
+}
+
+void TFrmStyle::buildNumberingGroup() {
+    auto* numbering = new QGroupBox(QStringLiteral("問題番号の形式"), this);
+    numbering->setGeometry(6, 116, 204, 110);
+    EdtLeft = lineEdit(numbering, "EdtLeft", 8, 26, 32);
+    caption(numbering, QStringLiteral("番号"), 44, 28, 34);
+    EdtRight = lineEdit(numbering, "EdtRight", 80, 26, 32);
+    CBoxExam = checkBox(numbering, QStringLiteral("描画する"), "CBoxExam", 120, 27, 80);
+    caption(numbering, QStringLiteral("間隔"), 8, 70, 32);
+    EdtSeparate = lineEdit(numbering, "EdtSeparate", 44, 68, 60);
+    caption(numbering, QStringLiteral("mm"), 108, 70);
+}
+
+void TFrmStyle::buildAnswerGroup() {
+    auto* answers = new QGroupBox(QStringLiteral("答えの印刷"), this);
+    answers->setGeometry(216, 4, 196, 56);
+    RButton1 = new QRadioButton(QStringLiteral("別に印刷"), answers);
+    RButton1->setObjectName(QStringLiteral("RButton1"));
+    RButton1->setGeometry(8, 26, 88, 22);
+    RButton2 = new QRadioButton(QStringLiteral("共に印刷"), answers);
+    RButton2->setObjectName(QStringLiteral("RButton2"));
+    RButton2->setGeometry(100, 26, 88, 22);
+}
+
+void TFrmStyle::buildMarginGroup() {
+    auto* margins = new QGroupBox(QStringLiteral("余白"), this);
+    margins->setGeometry(216, 64, 196, 128);
+    caption(margins, QStringLiteral("上"), 8, 26, 16);
+    EdtTopP = lineEdit(margins, "EdtTopP", 26, 24, 52);
+    caption(margins, QStringLiteral("左"), 96, 26, 16);
+    EdtLeftP = lineEdit(margins, "EdtLeftP", 114, 24, 52);
+    caption(margins, QStringLiteral("右"), 8, 60, 16);
+    EdtRightP = lineEdit(margins, "EdtRightP", 26, 58, 52);
+    caption(margins, QStringLiteral("下"), 96, 60, 16);
+    EdtBottomP = lineEdit(margins, "EdtBottomP", 114, 58, 52);
+    caption(margins, QStringLiteral("mm"), 170, 60, 24);
+    CBoxFrame = checkBox(margins, QStringLiteral("枠"), "CBoxFrame", 8, 94, 60);
 }
 
 bool TFrmStyle::run() {

@@ -61,6 +61,10 @@ protected:
 
 private:
     void buildControls();
+    void buildProblemGroup();
+    void buildNumberingGroup();
+    void buildAnswerGroup();
+    void buildMarginGroup();
     void boxLeft(QLineEdit* box, const QString& EdtTmp);
     void EdtRowExit(const QString& EdtTmp);
     void EdtColExit(const QString& EdtTmp);

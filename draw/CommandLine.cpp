@@ -24,6 +24,35 @@ QStringView beforeNul(QStringView line) {
     return nul < 0 ? line : line.first(nul);
 }
 
+// Hands the quoted field whose opening quote is at pos to sink, its doubled quotes made single,
+// and returns the position after its closing quote: the line's end when it has none.
+qsizetype readQuotedField(QStringView s, qsizetype pos, FieldSink& sink, QString& unquoted) {
+    const qsizetype n = s.size();
+    const qsizetype start = ++pos;
+    qsizetype end = n;
+    bool doubled = false;
+    while (pos < n) {
+        if (s[pos] == u'"') {
+            if (pos + 1 < n && s[pos + 1] == u'"') {
+                doubled = true;
+                pos += 2;
+                continue;
+            }
+            end = pos++; // the closing quote
+            break;
+        }
+        ++pos;
+    }
+    const QStringView inside = s.sliced(start, end - start);
+    if (doubled) {
+        unquoted = inside.toString().replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        sink.field(unquoted);
+    } else {
+        sink.field(inside);
+    }
+    return pos;
+}
+
 struct ColorName {
     const char* name;
     QRgb rgb;
@@ -71,28 +100,7 @@ qsizetype splitFieldsInto(QStringView line, FieldSink& sink) {
         return 0;
     for (;;) {
         if (s[pos] == u'"') {
-            const qsizetype start = ++pos;
-            qsizetype end = n;
-            bool doubled = false;
-            while (pos < n) {
-                if (s[pos] == u'"') {
-                    if (pos + 1 < n && s[pos + 1] == u'"') {
-                        doubled = true;
-                        pos += 2;
-                        continue;
-                    }
-                    end = pos++; // the closing quote
-                    break;
-                }
-                ++pos;
-            }
-            const QStringView inside = s.sliced(start, end - start);
-            if (doubled) {
-                unquoted = inside.toString().replace(QStringLiteral("\"\""), QStringLiteral("\""));
-                sink.field(unquoted);
-            } else {
-                sink.field(inside);
-            }
+            pos = readQuotedField(s, pos, sink, unquoted);
         } else {
             const qsizetype start = pos;
             while (pos < n && s[pos] != u',' && s[pos].unicode() > 32)

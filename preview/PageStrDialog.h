@@ -53,6 +53,9 @@ protected:
 
 private:
     void buildControls();
+    void buildTextAndPlace();
+    void buildDecorationGroup();
+    void buildPlaceGroup();
 
     Choosers& choosers_;
     BoxEntries* entries_ = nullptr;

@@ -67,48 +67,64 @@ TFrmPrev::~TFrmPrev() {
     doc_->saveSettings();
 }
 
+namespace {
+
+QAction* menuItem(QMenu* menu, const char16_t* caption, const char* name) {
+    QAction* action = menu->addAction(QString::fromUtf16(caption));
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QAction* menuSeparator(QMenu* menu, const char* name) {
+    QAction* action = menu->addSeparator();
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
 void TFrmPrev::buildMenus() {
-    const auto item = [](QMenu* menu, const char16_t* caption, const char* name) {
-        QAction* action = menu->addAction(QString::fromUtf16(caption));
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-    const auto separator = [](QMenu* menu, const char* name) {
-        QAction* action = menu->addSeparator();
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
+    buildFileMenu();
+    buildEditMenu();
+    buildViewMenu();
+    HelpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    menuItem(HelpMenu, u"ZezaVivoについて(&A)", "About1");
+    connectFileAndViewItems();
+}
 
+void TFrmPrev::buildFileMenu() {
     FileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    Update1 = item(FileMenu, u"更新(&U)", "Update1");
-    R1 = item(FileMenu, u"読込リスト(&R)", "R1");
-    I1 = item(FileMenu, u"入力リスト(&I)", "I1");
-    A1 = item(FileMenu, u"自動リスト(&A)", "A1");
-    L1 = item(FileMenu, u"入力リスト保存(&L)", "L1");
-    D1 = item(FileMenu, u"入力リスト破棄(&D)", "D1");
-    N3 = separator(FileMenu, "N3");
-    Save2BMP = item(FileMenu, u"ファイルに保存(&B)", "Save2BMP");
-    JpegOpt = item(FileMenu, u"Jpeg画像の質(&J)", "JpegOpt");
-    Copy2Clip = item(FileMenu, u"クリップボードに複写(&F)", "Copy2Clip");
-    separator(FileMenu, "N6");
-    Printer1 = item(FileMenu, u"プリンタ設定(&S)", "Printer1");
-    Print2 = item(FileMenu, u"印刷(&P)", "Print2");
-    separator(FileMenu, "N1");
-    Close1 = item(FileMenu, u"閉じる(&C)", "Close1");
+    Update1 = menuItem(FileMenu, u"更新(&U)", "Update1");
+    R1 = menuItem(FileMenu, u"読込リスト(&R)", "R1");
+    I1 = menuItem(FileMenu, u"入力リスト(&I)", "I1");
+    A1 = menuItem(FileMenu, u"自動リスト(&A)", "A1");
+    L1 = menuItem(FileMenu, u"入力リスト保存(&L)", "L1");
+    D1 = menuItem(FileMenu, u"入力リスト破棄(&D)", "D1");
+    N3 = menuSeparator(FileMenu, "N3");
+    Save2BMP = menuItem(FileMenu, u"ファイルに保存(&B)", "Save2BMP");
+    JpegOpt = menuItem(FileMenu, u"Jpeg画像の質(&J)", "JpegOpt");
+    Copy2Clip = menuItem(FileMenu, u"クリップボードに複写(&F)", "Copy2Clip");
+    menuSeparator(FileMenu, "N6");
+    Printer1 = menuItem(FileMenu, u"プリンタ設定(&S)", "Printer1");
+    Print2 = menuItem(FileMenu, u"印刷(&P)", "Print2");
+    menuSeparator(FileMenu, "N1");
+    Close1 = menuItem(FileMenu, u"閉じる(&C)", "Close1");
+}
 
+void TFrmPrev::buildEditMenu() {
     EditMenu = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    Font2 = item(EditMenu, u"文字(&M)", "Font2");
-    C3 = item(EditMenu, u"ペン色(&C)", "C3");
-    W1 = item(EditMenu, u"ペン幅(&W)", "W1");
-    D2 = item(EditMenu, u"初期値(&D)", "D2");
-    I2 = item(EditMenu, u"コマンド入力(&I)", "I2");
-    separator(EditMenu, "N4");
-    H1 = item(EditMenu, u"ヘッダー(&H)", "H1");
-    F1 = item(EditMenu, u"フッター(&F)", "F1");
-    T1 = item(EditMenu, u"タイトル(&T)", "T1");
-    S1 = item(EditMenu, u"サブタイトル(&S)", "S1");
-    N8 = separator(EditMenu, "N8");
-    E1 = item(EditMenu, u"文字入力(&E)", "E1");
+    Font2 = menuItem(EditMenu, u"文字(&M)", "Font2");
+    C3 = menuItem(EditMenu, u"ペン色(&C)", "C3");
+    W1 = menuItem(EditMenu, u"ペン幅(&W)", "W1");
+    D2 = menuItem(EditMenu, u"初期値(&D)", "D2");
+    I2 = menuItem(EditMenu, u"コマンド入力(&I)", "I2");
+    menuSeparator(EditMenu, "N4");
+    H1 = menuItem(EditMenu, u"ヘッダー(&H)", "H1");
+    F1 = menuItem(EditMenu, u"フッター(&F)", "F1");
+    T1 = menuItem(EditMenu, u"タイトル(&T)", "T1");
+    S1 = menuItem(EditMenu, u"サブタイトル(&S)", "S1");
+    N8 = menuSeparator(EditMenu, "N8");
+    E1 = menuItem(EditMenu, u"文字入力(&E)", "E1");
     for (QAction* checkable : {H1, F1, T1, S1, E1})
         checkable->setCheckable(true);
     // Choosing the item does not toggle its tick: only a confirmed text sets it.
@@ -122,20 +138,22 @@ void TFrmPrev::buildMenus() {
     pageStringItem(F1, &TFrmPrev::Set_SetOfFooter);
     pageStringItem(T1, &TFrmPrev::Set_SetOfPageTitle);
     pageStringItem(S1, &TFrmPrev::Set_SetOfSubTitle);
+}
 
+void TFrmPrev::buildViewMenu() {
     ViewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-    Scale1 = item(ViewMenu, u"メモリ(&S)", "Scale1");
-    Mesh1 = item(ViewMenu, u"方眼(&M)", "Mesh1");
-    separator(ViewMenu, "N2");
-    WysiWyg2 = item(ViewMenu, u"１：１表示(&W)", "WysiWyg2");
-    Page1 = item(ViewMenu, u"ページ(&G)", "Page1");
-    N5 = separator(ViewMenu, "N5");
+    Scale1 = menuItem(ViewMenu, u"メモリ(&S)", "Scale1");
+    Mesh1 = menuItem(ViewMenu, u"方眼(&M)", "Mesh1");
+    menuSeparator(ViewMenu, "N2");
+    WysiWyg2 = menuItem(ViewMenu, u"１：１表示(&W)", "WysiWyg2");
+    Page1 = menuItem(ViewMenu, u"ページ(&G)", "Page1");
+    N5 = menuSeparator(ViewMenu, "N5");
     QMenu* units = ViewMenu->addMenu(QStringLiteral("描画単位(&U)"));
     Unit1 = units->menuAction();
     Unit1->setObjectName(QStringLiteral("Unit1"));
-    Pixel1 = item(units, u"&Pixel", "Pixel1");
-    Inch1 = item(units, u"&Inch", "Inch1");
-    mm1 = item(units, u"&mm", "mm1");
+    Pixel1 = menuItem(units, u"&Pixel", "Pixel1");
+    Inch1 = menuItem(units, u"&Inch", "Inch1");
+    mm1 = menuItem(units, u"&mm", "mm1");
     for (QAction* checkable : {Scale1, Mesh1, WysiWyg2, Page1, Pixel1, Inch1, mm1})
         checkable->setCheckable(true);
     auto* views = new QActionGroup(this);
@@ -146,10 +164,9 @@ void TFrmPrev::buildMenus() {
         unitGroup->addAction(unit);
     WysiWyg2->setChecked(true);
     mm1->setChecked(true);
+}
 
-    HelpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
-    item(HelpMenu, u"ZezaVivoについて(&A)", "About1");
-
+void TFrmPrev::connectFileAndViewItems() {
     connect(Close1, &QAction::triggered, this, &TFrmPrev::PrevEnd);
     connect(Printer1, &QAction::triggered, this, &TFrmPrev::SetPrinter);
     connect(Print2, &QAction::triggered, this, &TFrmPrev::PrintOut);
@@ -168,28 +185,32 @@ void TFrmPrev::buildMenus() {
     connect(mm1, &QAction::triggered, this, [this] { doc_->setUnit(2); });
     connect(Update1, &QAction::triggered, this,
             [this] { reporting([this] { doc_->sources.PrevUpDateManual(); }); });
-    connect(Save2BMP, &QAction::triggered, this, [this] {
-        Prompts::SaveRequest request;
-        request.filter = QStringLiteral("Bitmap files (*.bmp *.BMP);;Jpeg files (*jpg *.jpeg)");
-        request.defaultExtension = QStringLiteral("JPG");
-        request.lastName = doc_->engine.SaveName;
-        const auto name = prompts_.saveFileName(request);
-        if (!name || name->isEmpty())
-            return;
-        doc_->engine.SaveName = *name;
-        reporting([this, name] { doc_->saveImage(*name); });
-    });
-    connect(JpegOpt, &QAction::triggered, this, [this] {
-        const auto typed =
-            prompts_.inputText(QStringLiteral("JPEG画像の質"), QStringLiteral("1～100の整数を入力して下さい"),
-                               QString::number(doc_->CQuality));
-        if (!typed)
-            return;
-        if (const auto message = doc_->setQuality(*typed))
-            prompts_.message(*message, Prompts::Icon::Warning);
-    });
+    connect(Save2BMP, &QAction::triggered, this, &TFrmPrev::saveToImageFile);
+    connect(JpegOpt, &QAction::triggered, this, &TFrmPrev::askJpegQuality);
     connect(Copy2Clip, &QAction::triggered, this,
             [this] { QApplication::clipboard()->setImage(doc_->visibleImage()); });
+}
+
+void TFrmPrev::saveToImageFile() {
+    Prompts::SaveRequest request;
+    request.filter = QStringLiteral("Bitmap files (*.bmp *.BMP);;Jpeg files (*jpg *.jpeg)");
+    request.defaultExtension = QStringLiteral("JPG");
+    request.lastName = doc_->engine.SaveName;
+    const auto name = prompts_.saveFileName(request);
+    if (!name || name->isEmpty())
+        return;
+    doc_->engine.SaveName = *name;
+    reporting([this, name] { doc_->saveImage(*name); });
+}
+
+void TFrmPrev::askJpegQuality() {
+    const auto typed =
+        prompts_.inputText(QStringLiteral("JPEG画像の質"), QStringLiteral("1～100の整数を入力して下さい"),
+                           QString::number(doc_->CQuality));
+    if (!typed)
+        return;
+    if (const auto message = doc_->setQuality(*typed))
+        prompts_.message(*message, Prompts::Icon::Warning);
 }
 
 void TFrmPrev::reporting(const std::function<void()>& action) {

@@ -109,6 +109,12 @@ protected:
 
 private:
     void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildViewMenu();
+    void connectFileAndViewItems();
+    void saveToImageFile();
+    void askJpegQuality();
     void connectEditing();
     void appendManual(const QStringList& lines);
     void chooseTextFont();

@@ -80,7 +80,6 @@ QString SheetComposer::headerText(const QString& text) const {
 }
 
 void SheetComposer::ComposeSheet(int mode, Input input) {
-    WorksheetSettings& s = input.settings;
     if (input.problems.first.isEmpty())
         return;
 
@@ -88,7 +87,17 @@ void SheetComposer::ComposeSheet(int mode, Input input) {
     engine_.PrevInit();
     DrawFont F;
     ResetCurFont();
+    composeHeaderAndFooter(input, F);
+    composeTitles(mode, input, F);
+    composeGridArea(input.settings);
+    // A hand-edited settings file may hold no rows or columns: then there is no grid to fill.
+    if (input.settings.ExamRowN >= 1 && input.settings.ExamColN >= 1)
+        composeGrid(mode, input, F);
+    updateProgram_();
+}
 
+void SheetComposer::composeHeaderAndFooter(const Input& input, DrawFont& F) {
+    const WorksheetSettings& s = input.settings;
     // The header is written in the date line's font, the footer in the header's.
     PageStrToFont(input.DateTime, F);
     EmitFontChange(F);
@@ -98,7 +107,10 @@ void SheetComposer::ComposeSheet(int mode, Input input) {
     EmitFontChange(F);
     engine_.PrevFooter(headerText(s.sFooter), engine_.strings.Footer.psPos, num(engine_.strings.Footer.psX),
                        num(engine_.strings.Footer.psY));
+}
 
+void SheetComposer::composeTitles(int mode, Input& input, DrawFont& F) {
+    WorksheetSettings& s = input.settings;
     // Measured in the font every page starts with, never in one an earlier page left on the
     // measuring canvases: the same settings and problems always give the same page.
     engine_.SetFontSets(pageStartFont());
@@ -127,8 +139,9 @@ void SheetComposer::ComposeSheet(int mode, Input input) {
         composeDateBox(input, F, top);
         s.WindowTop = double(top);
     }
+}
 
-    // The grid area.
+void SheetComposer::composeGridArea(WorksheetSettings& s) {
     WindowUpper = s.WindowTop + 5;
     if (s.WindowBottom < 10)
         s.WindowBottom = 10;
@@ -147,11 +160,6 @@ void SheetComposer::ComposeSheet(int mode, Input input) {
     }
     engine_.PrevPenSize(1);
     engine_.PrevPenStyle(QStringLiteral("psSolid"));
-
-    // A hand-edited settings file may hold no rows or columns: then there is no grid to fill.
-    if (s.ExamRowN >= 1 && s.ExamColN >= 1)
-        composeGrid(mode, input, F);
-    updateProgram_();
 }
 
 void SheetComposer::composeGrid(int mode, const Input& input, DrawFont& F) {

@@ -55,6 +55,11 @@ public:
 
 private:
     QString headerText(const QString& text) const;
+    void composeHeaderAndFooter(const Input& input, DrawFont& F);
+    // The title, the subtitle and the date box; the top margin is raised below them.
+    void composeTitles(int mode, Input& input, DrawFont& F);
+    // The grid area within the margins, framed if the settings ask.
+    void composeGridArea(WorksheetSettings& s);
     void composeGrid(int mode, const Input& input, DrawFont& F);
     void composeDateBox(const Input& input, DrawFont& F, Real& windowTop);
     void composeCell(int mode, const Input& input, int n, Real tx, Real ty, Real sw, Real sh);

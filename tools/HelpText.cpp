@@ -1,5 +1,7 @@
 #include "HelpText.h"
 
+#include "VeridiVersion.h"
+
 #include <QStringList>
 
 namespace veridi::sheettool {
@@ -202,7 +204,8 @@ QString helpText(const SubcommandHelp& help) {
 }
 
 QString manPage() {
-    QString page = u".TH VERIDI-SHEET 1 \"\" \"Veridi 1.6\" \"User Commands\"\n"_qs;
+    QString page =
+        u".TH VERIDI-SHEET 1 \"\" \"Veridi "_qs + QLatin1String(veridiVersion) + u"\" \"User Commands\"\n"_qs;
     page += u".SH NAME\nveridi\\-sheet \\- make arithmetic worksheets from the command line\n"_qs;
     page += u".SH SYNOPSIS\n"_qs;
     for (const SubcommandHelp& help : subcommandHelps())
