@@ -42,7 +42,7 @@ QStringList splitLines(const QString& text) {
 }
 
 QStringList readCommandFile(const QString& fileName) {
-    const QString text = decodeCommandFile(readWholeFile(fileName));
+    const QString text = decodeCommandFile(readWholeFile(fileName, kMaxCommandFileBytes));
     const qsizetype count = countLines(text);
     if (count > kMaxCommandFileLines)
         throw FileError::tooManyLines(fileName, kMaxCommandFileLines);
@@ -51,7 +51,7 @@ QStringList readCommandFile(const QString& fileName) {
 
 QString readFirstLine(const QString& fileName) {
     // A UTF-16 line end is two bytes, so the line is cut from the decoded text, not the bytes.
-    const QString text = decodeCommandFile(readWholeFile(fileName));
+    const QString text = decodeCommandFile(readWholeFile(fileName, kMaxCommandFileBytes));
     qsizetype end = 0;
     while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
         ++end;

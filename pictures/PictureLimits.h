@@ -34,3 +34,19 @@ constexpr std::chrono::milliseconds kMetafileTime{2000};
 constexpr std::chrono::milliseconds kRefreshMetafileTime{5000};
 
 } // namespace veridi::picturelimits
+
+namespace veridi {
+
+// What the pictures of a load, or one picture file, may take; the tests make it small.
+struct PictureLimits {
+    qint64 maxFileBytes = picturelimits::kMaxFileBytes;
+    // A raster picture with more pixels is decoded reduced to fit.
+    qint64 maxPixels = picturelimits::kMaxKeptPixels;
+    // The pixels the pictures may keep: all slots together for a load, what is left of that for
+    // one file. A raster picture that would keep more is not decoded: its slot stays empty.
+    qint64 roomPixels = picturelimits::kMaxSlotPixels;
+    // Each metafile's conversion; all those of a refresh share its time too (MetafileTime).
+    std::chrono::milliseconds metafileTime = picturelimits::kMetafileTime;
+};
+
+} // namespace veridi

@@ -25,7 +25,7 @@ PictureSlot vectorOrEmpty(const QByteArray& svg) {
     return VectorPicture::fromSvg(svg);
 }
 
-PictureSlot decode(const QString& extension, const QByteArray& bytes, const PictureFileLimits& limits) {
+PictureSlot decode(const QString& extension, const QByteArray& bytes, const PictureLimits& limits) {
     if (extension == u"jpg" || extension == u"jpeg")
         return rasterOrEmpty(decodeJpeg(bytes, limits.maxPixels, limits.roomPixels));
     if (extension == u"bmp")
@@ -50,7 +50,7 @@ bool isPictureExtension(const QString& extension) {
 
 } // namespace
 
-PictureSlot loadPictureFile(const QString& fileName, const PictureFileLimits& limits) {
+PictureSlot loadPictureFile(const QString& fileName, const PictureLimits& limits) {
     if (!fileExists(fileName))
         return nullptr;
     const QFileInfo info(fileName);
