@@ -1,17 +1,20 @@
 #pragma once
 
-#include "PictureLimits.h"
-
 #include <QByteArray>
-
-#include <chrono>
 
 namespace veridi {
 
-// Windows metafiles are converted to SVG, which QSvgRenderer then draws. An empty result means
-// the bytes are not a metafile of that kind or could not be converted within the time given
-// (the conversion runs in a helper process that is stopped then; no time means no conversion).
-QByteArray wmfToSvg(const QByteArray& bytes, std::chrono::milliseconds time = picturelimits::kMetafileTime);
-QByteArray emfToSvg(const QByteArray& bytes, std::chrono::milliseconds time = picturelimits::kMetafileTime);
+// Windows metafiles converted to SVG, which QSvgRenderer then draws. These run the foreign
+// parsers in the calling process: only the converter program (veridi-metafile) and its fuzz
+// target call them; the pictures reach them through MetafileProcess.
+struct ConvertedMetafile {
+    // Empty when the bytes are not a metafile of that kind or could not be converted.
+    QByteArray svg;
+    // libwmf found none of its fonts, so that no WMF can be drawn.
+    bool fontsMissing = false;
+};
+
+ConvertedMetafile wmfToSvg(const QByteArray& bytes);
+ConvertedMetafile emfToSvg(const QByteArray& bytes);
 
 } // namespace veridi

@@ -2,7 +2,7 @@
 
 #include "FileError.h"
 #include "JpegDecoder.h"
-#include "MetafileConverter.h"
+#include "MetafileProcess.h"
 #include "PictureLimits.h"
 #include "QtImageDecoder.h"
 #include "RasterPicture.h"
@@ -35,9 +35,9 @@ PictureSlot decode(const QString& extension, const QByteArray& bytes, const Pict
     if (extension == u"tif" || extension == u"tiff")
         return rasterOrEmpty(decodeWithQt(bytes, "tiff", limits.maxPixels, limits.roomPixels));
     if (extension == u"wmf")
-        return vectorOrEmpty(wmfToSvg(bytes, limits.metafileTime));
+        return vectorOrEmpty(MetafileProcess().toSvg(MetafileKind::Wmf, bytes, limits.metafileTime));
     if (extension == u"emf")
-        return vectorOrEmpty(emfToSvg(bytes, limits.metafileTime));
+        return vectorOrEmpty(MetafileProcess().toSvg(MetafileKind::Emf, bytes, limits.metafileTime));
     return nullptr;
 }
 

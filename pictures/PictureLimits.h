@@ -27,11 +27,13 @@ constexpr qint64 kMaxKeptPixels = qint64{16} * 1024 * 1024;
 // most this many pixels (256 MB), a picture beyond it leaves its slot empty.
 constexpr qint64 kMaxSlotPixels = qint64{64} * 1024 * 1024;
 
-// Metafiles are converted in a helper process that is stopped when its time is up: each one
-// gets at most kMetafileTime, and all those of one refresh kRefreshMetafileTime together, so
-// that a refresh waits at most that long for its metafiles.
+// Metafiles are converted by the converter program (veridi-metafile), which is killed when its
+// time is up: each one gets at most kMetafileTime, and all those of one refresh
+// kRefreshMetafileTime together, so that a refresh waits at most that long for its metafiles.
 constexpr std::chrono::milliseconds kMetafileTime{2000};
 constexpr std::chrono::milliseconds kRefreshMetafileTime{5000};
+// A converted metafile is taken into memory whole; a converter that writes more is stopped.
+constexpr qint64 kMaxSvgBytes = qint64{256} * 1024 * 1024;
 
 } // namespace veridi::picturelimits
 
