@@ -1,6 +1,5 @@
-// The metafile converters on any bytes; the first byte picks WMF or EMF. The conversion runs in
-// a helper process that is stopped when its time is up, so every call returns soon after that
-// time whatever the bytes; the SVG it gives is then parsed and drawn in the program itself.
+// The metafile converters on any bytes, in this process as the converter program runs them; the
+// first byte picks WMF or EMF. The SVG they give is then parsed and drawn as the program does.
 
 #include "FuzzSupport.h"
 #include "MetafileConverter.h"
@@ -9,27 +8,14 @@
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
-
 using namespace veridi;
-using veridi::fuzz::require;
-
-namespace {
-
-constexpr std::chrono::milliseconds kTime{1000};
-// The helper is stopped at kTime; waiting for it to end and reading its output take far less.
-constexpr std::chrono::milliseconds kReturnWithin{5000};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
     veridi::fuzz::ensureGuiApplication();
     const QByteArray bytes = veridi::fuzz::bytesOf(data + 1, size - 1);
-    const auto start = std::chrono::steady_clock::now();
-    const QByteArray svg = data[0] % 2 == 0 ? wmfToSvg(bytes, kTime) : emfToSvg(bytes, kTime);
-    require(std::chrono::steady_clock::now() - start < kReturnWithin, "a conversion ends with its time");
+    const QByteArray svg = (data[0] % 2 == 0 ? wmfToSvg(bytes) : emfToSvg(bytes)).svg;
     if (svg.isEmpty())
         return 0;
     if (const auto picture = VectorPicture::fromSvg(svg)) {

@@ -20,13 +20,13 @@ namespace {
 
 constexpr const char* kExtensions[] = {"bmp", "jpg", "jpeg", "ico", "wmf", "emf", "tif", "tiff"};
 
-PictureBudget smallBudget() {
-    PictureBudget budget;
-    budget.maxFileBytes = 1 << 20;
-    budget.maxPicturePixels = qint64{128} * 128;
-    budget.maxSlotPixels = qint64{100} * 100;
-    budget.metafileTime = std::chrono::milliseconds(500);
-    return budget;
+PictureLimits smallLimits() {
+    PictureLimits limits;
+    limits.maxFileBytes = 1 << 20;
+    limits.maxPixels = qint64{128} * 128;
+    limits.roomPixels = qint64{100} * 100;
+    limits.metafileTime = std::chrono::milliseconds(500);
+    return limits;
 }
 
 } // namespace
@@ -39,14 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          QLatin1String(kExtensions[data[0] % std::size(kExtensions)]);
     veridi::fuzz::writeFile(path, veridi::fuzz::bytesOf(data + 1, size - 1));
 
-    const PictureBudget budget = smallBudget();
+    const PictureLimits limits = smallLimits();
     MetafileTime metafileTime(std::chrono::milliseconds(1000));
-    PictureLoader loader(budget, 0, metafileTime);
+    PictureLoader loader(limits, 0, metafileTime);
     const PictureSlot first = loader.load(path);
     const PictureSlot second = loader.load(path);
     require(first == second, "a file named twice gives one picture");
     require(loader.decoded() == 1, "a file named twice is decoded once");
-    require(keptPixels(first) <= budget.maxSlotPixels, "a kept picture fits the budget");
+    require(keptPixels(first) <= limits.roomPixels, "a kept picture fits the room");
     if (first) {
         QImage page(32, 32, QImage::Format_RGB32);
         page.fill(Qt::white);

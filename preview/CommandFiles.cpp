@@ -9,7 +9,7 @@
 namespace veridi {
 
 QStringList readCommandFile(const QString& fileName) {
-    const QString text = decodeCommandFile(readWholeFile(fileName));
+    const QString text = decodeCommandFile(readWholeFile(fileName, kMaxCommandFileBytes));
     if (countLines(text) > kMaxCommandFileLines)
         throw FileError::tooManyLines(fileName, kMaxCommandFileLines);
     return splitLines(text);

@@ -8,9 +8,17 @@
 
 namespace veridi {
 
+// Command files (the list source file and the files it names) are read whole; a larger file
+// is refused rather than read until memory runs out: a file such as /proc/self/pagemap is
+// regular, readable and practically endless.
+constexpr qint64 kMaxCommandFileBytes = qint64{16} * 1024 * 1024;
+// Nor may it have more lines than this: a line costs about a hundred bytes of memory however short
+// it is, and a list draws far fewer commands on a page than this anyway.
+constexpr qsizetype kMaxCommandFileLines = 1'000'000;
+
 // The lines of a command file: a UTF-8 or UTF-16 byte-order mark selects that encoding,
-// otherwise the bytes are code page 932. Throws FileError when the file cannot be read or has
-// more than kMaxCommandFileLines lines.
+// otherwise the bytes are code page 932. Throws FileError when the file cannot be read, holds
+// more than kMaxCommandFileBytes bytes or has more than kMaxCommandFileLines lines.
 QStringList readCommandFile(const QString& fileName);
 
 // The command files of one load of the file list. Each file is read once and each name looked

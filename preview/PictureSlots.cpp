@@ -24,15 +24,15 @@ qint64 pixelsHeldOutside(const PictureSlots& bmp, int first, int end) {
 } // namespace
 
 void loadPictureSlot(PictureSlots& bmp, int slot, const QString& fileName, MetafileTime& metafileTime,
-                     const PictureBudget& budget) {
+                     const PictureLimits& limits) {
     if (slot < 0 || slot >= int(bmp.size()))
         return;
-    PictureLoader loader(budget, pixelsHeldOutside(bmp, slot, slot + 1), metafileTime);
+    PictureLoader loader(limits, pixelsHeldOutside(bmp, slot, slot + 1), metafileTime);
     bmp[size_t(slot)] = loader.load(fileName);
 }
 
 void loadListPictures(const QStringList& list, int base, PictureSlots& bmp, MetafileTime& metafileTime,
-                      const PictureBudget& budget) {
+                      const PictureLimits& limits) {
     QStringList names;
     for (const QString& line : list) {
         if (names.size() >= kSlotsPerList)
@@ -46,23 +46,23 @@ void loadListPictures(const QStringList& list, int base, PictureSlots& bmp, Meta
             names << fields[1];
     }
     // The pictures the load replaces go first, so that they and their successors are never held
-    // together: memory stays within the budget and one picture being decoded.
+    // together: memory stays within the limits and one picture being decoded.
     const int end = base + int(names.size());
     for (int slot = base; slot < end; ++slot)
         bmp[size_t(slot)] = nullptr;
-    PictureLoader loader(budget, pixelsHeldOutside(bmp, base, end), metafileTime);
+    PictureLoader loader(limits, pixelsHeldOutside(bmp, base, end), metafileTime);
     for (qsizetype k = 0; k < names.size(); ++k)
         bmp[size_t(base + k)] = loader.load(names[k]);
 }
 
-void loadPictureSlot(PictureSlots& bmp, int slot, const QString& fileName, const PictureBudget& budget) {
+void loadPictureSlot(PictureSlots& bmp, int slot, const QString& fileName, const PictureLimits& limits) {
     MetafileTime own;
-    loadPictureSlot(bmp, slot, fileName, own, budget);
+    loadPictureSlot(bmp, slot, fileName, own, limits);
 }
 
-void loadListPictures(const QStringList& list, int base, PictureSlots& bmp, const PictureBudget& budget) {
+void loadListPictures(const QStringList& list, int base, PictureSlots& bmp, const PictureLimits& limits) {
     MetafileTime own;
-    loadListPictures(list, base, bmp, own, budget);
+    loadListPictures(list, base, bmp, own, limits);
 }
 
 } // namespace veridi

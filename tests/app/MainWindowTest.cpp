@@ -2,6 +2,7 @@
 #include "FakeChoosers.h"
 #include "FakeLinks.h"
 #include "FakePrompts.h"
+#include "HelpPages.h"
 #include "Hints.h"
 #include "InformationArea.h"
 #include "IniFile.h"
@@ -150,11 +151,13 @@ TEST_F(MainWindowTest, InformationAreaShowsThePageOrTheRedPanel) {
     EXPECT_EQ(form->Information->WebBrowser1->toPlainText(), QStringLiteral("今月のお知らせ"));
 }
 
-TEST_F(MainWindowTest, HelpMenuReportsMissingHelpPages) {
+TEST_F(MainWindowTest, HelpMenuOpensTheHelpPages) {
     open();
     EXPECT_EQ(form->Help2->text(), QStringLiteral("Zovavavur(&D)"));
-    form->Help2->trigger(); // no help folder beside the test program
-    EXPECT_EQ(prompts.messages.size(), 1);
+    form->Help2->trigger(); // the help folder beside the test program
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    ASSERT_EQ(links.opened.size(), 1);
+    EXPECT_EQ(links.opened[0], QUrl::fromLocalFile(helpFolder() + u"/index.html"_qs));
 }
 
 TEST_F(MainWindowTest, SwitchingToDivisionRelabelsAndEmptiesTheLists) {

@@ -159,8 +159,13 @@ TEST_F(StyleDialogTest, AGridFromAFileEditedByHandIsMendedOrRefusedOnOk) {
 }
 
 TEST_F(StyleDialogTest, HelpOpensTheShippedPageOrSaysItIsMissing) {
-    dialog.Button1Click(); // the test program has no help folder beside it
-    EXPECT_EQ(prompts.messages.size(), 1);
+    dialog.Button1Click(); // the help folder beside the test program
+    ASSERT_EQ(links.opened.size(), 1);
+    EXPECT_EQ(links.opened[0], QUrl::fromLocalFile(helpFolder() + u"/style.html"_qs));
+    links.opened.clear();
+    for (const QString& missing : {QString(), u"/absent folder"_qs})
+        openHelpPage(missing, u"style.html"_qs, links, prompts);
+    EXPECT_EQ(prompts.messages.size(), 2);
     EXPECT_TRUE(links.opened.isEmpty());
 
     QTemporaryDir folder;

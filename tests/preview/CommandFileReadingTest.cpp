@@ -49,6 +49,18 @@ TEST(ReadCommandFile, AFileOfTooManyLinesIsRefused) {
     }
 }
 
+// The command files' own maximum, as the list source file and its includes are read.
+TEST(ReadCommandFile, AnEndlessFileIsRefusedAtTheMaximum) {
+    test::WorkFolder folder;
+    try {
+        readCommandFile(folder.endless("endless.prv"));
+        FAIL() << "an endless file was read";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.text().contains("\"endless.prv\". It holds more than 16777216 bytes."))
+            << error.text().toStdString();
+    }
+}
+
 TEST(ReadCommandFile, AFileThatCannotBeReadNamesItselfAndTheReason) {
     test::WorkFolder folder;
     const QString name = folder.unreadable("broken.prv");

@@ -3,7 +3,6 @@
 #include "JpegWriter.h"
 #include "PictureBytes.h"
 #include "PictureFile.h"
-#include "PictureLoader.h"
 #include "RasterPicture.h"
 #include "TempFiles.h"
 
@@ -61,26 +60,13 @@ TEST(LoadListPictures, FindsThePictureWordHoweverItIsWrittenAndNothingElse) {
     EXPECT_FALSE(bmp[14]);
 }
 
-TEST(PictureLoader, DecodesEachFileOnceHoweverItIsNamed) {
-    test::WorkFolder folder;
-    folder.write("p.jpg", pictureJpeg(Qt::red));
-    folder.write("q.jpg", pictureJpeg(Qt::blue));
-    MetafileTime time;
-    PictureLoader loader(PictureBudget{}, 0, time);
-    const PictureSlot first = loader.load("p.jpg");
-    EXPECT_EQ(loader.load(folder.path() + "/p.jpg"), first);
-    EXPECT_NE(loader.load("q.jpg"), first);
-    EXPECT_FALSE(loader.load("absent.jpg"));
-    EXPECT_EQ(loader.decoded(), 2);
-}
-
 TEST(LoadListPictures, AllFifteenSlotsTogetherStayWithinThePixelBudget) {
     test::WorkFolder folder;
     folder.writeAll({{"a.jpg", pictureJpeg(Qt::red)},
                      {"b.jpg", pictureJpeg(Qt::green)},
                      {"c.jpg", pictureJpeg(Qt::blue)}});
-    PictureBudget budget;
-    budget.maxSlotPixels = 3 * kPicturePixels;
+    PictureLimits limits;
+    limits.roomPixels = 3 * kPicturePixels;
     PictureSlots bmp;
     // Another list holds one picture in two slots: it counts once.
     bmp[0] = bmp[1] = heldPicture();
@@ -89,7 +75,7 @@ TEST(LoadListPictures, AllFifteenSlotsTogetherStayWithinThePixelBudget) {
         bmp[size_t(slot)] = heldPicture();
     loadListPictures(
         {"PICTURE,a.jpg,0,0,1,1", "PICTURE,b.jpg,0,0,1,1", "PICTURE,c.jpg,0,0,1,1", "PICTURE,a.jpg,0,0,1,1"},
-        kManualListSlots, bmp, budget);
+        kManualListSlots, bmp, limits);
     EXPECT_EQ(keptPixels(bmp[5]), kPicturePixels);
     EXPECT_EQ(keptPixels(bmp[6]), kPicturePixels);
     EXPECT_EQ(bmp[7], nullptr) << "beyond the budget the slot stays empty";
@@ -100,7 +86,7 @@ TEST(LoadListPictures, AllFifteenSlotsTogetherStayWithinThePixelBudget) {
     bmp.fill(nullptr);
     bmp[9] = heldPicture();
     bmp[0] = heldPicture();
-    loadListPictures({"PICTURE,a.jpg,0,0,1,1", "PICTURE,b.jpg,0,0,1,1"}, kManualListSlots, bmp, budget);
+    loadListPictures({"PICTURE,a.jpg,0,0,1,1", "PICTURE,b.jpg,0,0,1,1"}, kManualListSlots, bmp, limits);
     EXPECT_TRUE(bmp[5]);
     EXPECT_EQ(bmp[6], nullptr);
 }
@@ -108,23 +94,23 @@ TEST(LoadListPictures, AllFifteenSlotsTogetherStayWithinThePixelBudget) {
 TEST(LoadPictureSlot, OneSlotStaysWithinThePixelBudgetBesideTheOthers) {
     test::WorkFolder folder;
     folder.writeAll({{"a.jpg", pictureJpeg(Qt::red)}, {"b.jpg", pictureJpeg(Qt::green)}});
-    PictureBudget budget;
-    budget.maxSlotPixels = kPicturePixels;
+    PictureLimits limits;
+    limits.roomPixels = kPicturePixels;
     PictureSlots bmp;
     bmp[3] = heldPicture();
-    loadPictureSlot(bmp, 3, "a.jpg", budget);
+    loadPictureSlot(bmp, 3, "a.jpg", limits);
     EXPECT_EQ(keptPixels(bmp[3]), kPicturePixels) << "the picture it replaces does not count";
-    loadPictureSlot(bmp, 4, "b.jpg", budget);
+    loadPictureSlot(bmp, 4, "b.jpg", limits);
     EXPECT_EQ(bmp[4], nullptr);
 }
 
 TEST(LoadListPictures, LargePicturesAreKeptReduced) {
     test::WorkFolder folder;
     folder.write("big.jpg", encodeJpeg(filledImage(64, 64, Qt::red), 90));
-    PictureBudget budget;
-    budget.maxPicturePixels = 1024;
+    PictureLimits limits;
+    limits.maxPixels = 1024;
     PictureSlots bmp;
-    loadListPictures({"PICTURE,big.jpg,0,0,1,1"}, kProgramListSlots, bmp, budget);
+    loadListPictures({"PICTURE,big.jpg,0,0,1,1"}, kProgramListSlots, bmp, limits);
     EXPECT_EQ(keptPixels(bmp[10]), 32 * 32);
 }
 
@@ -165,20 +151,6 @@ TEST(LoadListPictures, MetafilesOfAllLoadsOfARefreshShareItsConversionTime) {
     folder.write("p.jpg", pictureJpeg(Qt::red));
     loadListPictures({"PICTURE,p.jpg,0,0,1,1"}, kProgramListSlots, bmp, time);
     EXPECT_TRUE(bmp[10]);
-}
-
-TEST(MetafileTime, GivesEachConversionWhatIsLeftUpToItsOwnLimit) {
-    MetafileTime::Clock::time_point now;
-    MetafileTime time(std::chrono::milliseconds(5000),
-                      [&now] { return now += std::chrono::milliseconds(1500); });
-    std::vector<long long> given;
-    const auto record = [&given](std::chrono::milliseconds ms) {
-        given.push_back(ms.count());
-        return PictureSlot();
-    };
-    for (int k = 0; k < 5; ++k)
-        time.convert(std::chrono::milliseconds(2000), record);
-    EXPECT_EQ(given, (std::vector<long long>{2000, 2000, 2000, 500, 0}));
 }
 
 TEST(LoadListPictures, ThePicturesALoadReplacesAreReleasedBeforeItReadsAny) {

@@ -2,7 +2,7 @@
 
 #include "FileError.h"
 #include "JpegDecoder.h"
-#include "MetafileConverter.h"
+#include "MetafileProcess.h"
 #include "PictureLimits.h"
 #include "QtImageDecoder.h"
 #include "RasterPicture.h"
@@ -25,7 +25,7 @@ PictureSlot vectorOrEmpty(const QByteArray& svg) {
     return VectorPicture::fromSvg(svg);
 }
 
-PictureSlot decode(const QString& extension, const QByteArray& bytes, const PictureFileLimits& limits) {
+PictureSlot decode(const QString& extension, const QByteArray& bytes, const PictureLimits& limits) {
     if (extension == u"jpg" || extension == u"jpeg")
         return rasterOrEmpty(decodeJpeg(bytes, limits.maxPixels, limits.roomPixels));
     if (extension == u"bmp")
@@ -35,9 +35,9 @@ PictureSlot decode(const QString& extension, const QByteArray& bytes, const Pict
     if (extension == u"tif" || extension == u"tiff")
         return rasterOrEmpty(decodeWithQt(bytes, "tiff", limits.maxPixels, limits.roomPixels));
     if (extension == u"wmf")
-        return vectorOrEmpty(wmfToSvg(bytes, limits.metafileTime));
+        return vectorOrEmpty(MetafileProcess().toSvg(MetafileKind::Wmf, bytes, limits.metafileTime));
     if (extension == u"emf")
-        return vectorOrEmpty(emfToSvg(bytes, limits.metafileTime));
+        return vectorOrEmpty(MetafileProcess().toSvg(MetafileKind::Emf, bytes, limits.metafileTime));
     return nullptr;
 }
 
@@ -50,7 +50,7 @@ bool isPictureExtension(const QString& extension) {
 
 } // namespace
 
-PictureSlot loadPictureFile(const QString& fileName, const PictureFileLimits& limits) {
+PictureSlot loadPictureFile(const QString& fileName, const PictureLimits& limits) {
     if (!fileExists(fileName))
         return nullptr;
     const QFileInfo info(fileName);

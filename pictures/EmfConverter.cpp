@@ -1,7 +1,5 @@
 #include "MetafileConverter.h"
 
-#include "IsolatedCall.h"
-
 #include <QtEndian>
 
 #include <emf2svg.h>
@@ -46,14 +44,10 @@ QByteArray convert(QByteArray bytes) {
 
 } // namespace
 
-QByteArray emfToSvg(const QByteArray& bytes, std::chrono::milliseconds time) {
-    if (!looksLikeEmf(bytes) || time.count() <= 0)
+ConvertedMetafile emfToSvg(const QByteArray& bytes) {
+    if (!looksLikeEmf(bytes))
         return {};
-    // libemf2svg has a history of faults and endless loops on crafted files; in a helper
-    // process they end only the helper.
-    IsolationLimits limits;
-    limits.time = time;
-    return runIsolated([&bytes] { return convert(bytes); }, limits).value_or(QByteArray());
+    return {convert(bytes)};
 }
 
 } // namespace veridi

@@ -1,7 +1,5 @@
 #include "MetafileConverter.h"
 
-#include "IsolatedCall.h"
-
 #include <QtEndian>
 
 #include <libwmf/api.h>
@@ -9,7 +7,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 namespace veridi {
 namespace {
@@ -17,10 +14,6 @@ namespace {
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr int kPlaceableHeaderBytes = 22;
 constexpr int kStandardHeaderBytes = 18;
-
-// What the helper process answers when libwmf could load none of its fonts; an SVG never
-// begins with a zero byte.
-const QByteArray kNoFonts = QByteArrayLiteral("\0libwmf-no-fonts");
 
 // libwmf trusts its input more than we do; only bytes that begin like a metafile reach it.
 bool looksLikeWmf(const QByteArray& bytes) {
@@ -59,7 +52,7 @@ public:
     WmfSession(const WmfSession&) = delete;
     WmfSession& operator=(const WmfSession&) = delete;
 
-    QByteArray convert(QByteArray bytes) {
+    ConvertedMetafile convert(QByteArray bytes) {
         if (!api_)
             return {};
         // libwmf reads from a mutable buffer; the copy is ours.
@@ -87,12 +80,12 @@ public:
         device->out = nullptr;
         // The text belongs to the session and goes with it; keep a copy.
         if (played && text)
-            return QByteArray(text, static_cast<qsizetype>(length));
+            return {QByteArray(text, static_cast<qsizetype>(length))};
         return failure();
     }
 
 private:
-    QByteArray failure() const { return lackedFonts() ? kNoFonts : QByteArray(); }
+    ConvertedMetafile failure() const { return {QByteArray(), lackedFonts()}; }
 
     bool lackedFonts() const {
         if (!errorLog_)
@@ -110,37 +103,13 @@ private:
     std::FILE* errorLog_ = nullptr;
 };
 
-// Said once per run, so that a user can tell an installation without libwmf's fonts from
-// pictures that are damaged.
-void reportMissingFonts() {
-    static std::once_flag reported;
-    std::call_once(reported, [] {
-        std::fputs("veridi: Windows metafile (WMF) pictures cannot be drawn: libwmf finds none of its "
-                   "fonts (on Debian they come with the package fonts-urw-base35)\n",
-                   stderr);
-    });
-}
-
 } // namespace
 
-QByteArray wmfToSvg(const QByteArray& bytes, std::chrono::milliseconds time) {
-    if (!looksLikeWmf(bytes) || time.count() <= 0)
+ConvertedMetafile wmfToSvg(const QByteArray& bytes) {
+    if (!looksLikeWmf(bytes))
         return {};
-    // libwmf has a history of faults on crafted files; a fault ends only the helper process.
-    IsolationLimits limits;
-    limits.time = time;
-    QByteArray svg = runIsolated(
-                         [&bytes] {
-                             WmfSession session;
-                             return session.convert(bytes);
-                         },
-                         limits)
-                         .value_or(QByteArray());
-    if (svg == kNoFonts) {
-        reportMissingFonts();
-        return {};
-    }
-    return svg;
+    WmfSession session;
+    return session.convert(bytes);
 }
 
 } // namespace veridi

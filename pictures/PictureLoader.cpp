@@ -15,8 +15,8 @@ bool isMetafile(const QString& fileName) {
 
 } // namespace
 
-PictureLoader::PictureLoader(const PictureBudget& budget, qint64 heldPixels, MetafileTime& metafileTime)
-    : budget_(budget), freePixels_(budget.maxSlotPixels - heldPixels), metafileTime_(metafileTime) {}
+PictureLoader::PictureLoader(const PictureLimits& limits, qint64 heldPixels, MetafileTime& metafileTime)
+    : limits_(limits), freePixels_(limits.roomPixels - heldPixels), metafileTime_(metafileTime) {}
 
 PictureSlot PictureLoader::load(const QString& fileName) {
     if (!fileExists(fileName))
@@ -36,13 +36,11 @@ PictureSlot PictureLoader::load(const QString& fileName) {
 
 PictureSlot PictureLoader::decode(const QString& fileName) {
     ++decoded_;
-    PictureFileLimits limits;
-    limits.maxFileBytes = budget_.maxFileBytes;
-    limits.maxPixels = budget_.maxPicturePixels;
+    PictureLimits limits = limits_;
     limits.roomPixels = std::max<qint64>(freePixels_, 0); // no pixel memory beyond the budget
     if (!isMetafile(fileName))
         return loadPictureFile(fileName, limits);
-    return metafileTime_.convert(budget_.metafileTime, [&](std::chrono::milliseconds given) {
+    return metafileTime_.convert(limits_.metafileTime, [&](std::chrono::milliseconds given) {
         limits.metafileTime = given;
         return loadPictureFile(fileName, limits);
     });

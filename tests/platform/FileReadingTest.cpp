@@ -30,13 +30,6 @@ TEST(ReadWholeFile, EndlessFileReportingNoSizeIsRefusedAtTheMaximum) {
     ASSERT_EQ(QFileInfo(name).size(), 0);
     EXPECT_EQ(readFileUpTo(name, 1 << 20), std::nullopt);
     EXPECT_THROW(readWholeFile(name, 1 << 20), FileError);
-    // The command files' own maximum, as the list source file and its includes are read.
-    try {
-        readWholeFile(name);
-        ADD_FAILURE() << "an endless file was read";
-    } catch (const FileError& error) {
-        EXPECT_TRUE(error.text().contains("endless.prv")) << error.text().toStdString();
-    }
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST(LoadPictureFile, FileBeyondItsByteLimitIsAnEmptySlotWhateverSizeItReports) 
     test::WorkFolder folder;
     const QByteArray jpeg = blueJpeg();
     const QString name = folder.write("p.jpg", jpeg);
-    PictureFileLimits limits;
+    PictureLimits limits;
     limits.maxFileBytes = jpeg.size();
     EXPECT_TRUE(loadPictureFile(name, limits)) << "exactly at the limit";
     limits.maxFileBytes = jpeg.size() - 1;
@@ -207,7 +207,7 @@ TEST(DecodeWithQt, PictureBeyondThePixelLimitIsReadReducedInProportion) {
 
 TEST(LoadPictureFile, PixelLimitReducesTheKeptPicture) {
     test::WorkFolder folder;
-    PictureFileLimits limits;
+    PictureLimits limits;
     limits.maxPixels = 1000;
     const PictureSlot jpeg = loadPictureFile(folder.write("p.jpg", encodeJpeg(quarters(64, 48), 95)), limits);
     EXPECT_EQ(keptPixels(jpeg), 32 * 24);
@@ -220,7 +220,7 @@ TEST(LoadPictureFile, PixelLimitReducesTheKeptPicture) {
 
 TEST(LoadPictureFile, MetafileWithoutConversionTimeIsAnEmptySlot) {
     test::WorkFolder folder;
-    PictureFileLimits limits;
+    PictureLimits limits;
     limits.metafileTime = std::chrono::milliseconds(0);
     for (const auto& [name, bytes] :
          {std::pair{"p.wmf", test::redRectangleWmf()}, {"p.emf", test::redRectangleEmf()}}) {
@@ -241,7 +241,7 @@ TEST(DecodePictures, PictureLargerThanTheRoomLeftIsNotDecoded) {
         EXPECT_TRUE(decodeWithQt(bytes, format, 64 * 48, 64 * 48 - 1).isNull()) << format;
     }
     test::WorkFolder folder;
-    PictureFileLimits limits;
+    PictureLimits limits;
     limits.roomPixels = 64 * 48 - 1;
     EXPECT_FALSE(loadPictureFile(folder.write("p.jpg", jpeg), limits));
     EXPECT_TRUE(loadPictureFile(folder.write("p.wmf", test::redRectangleWmf()), limits))

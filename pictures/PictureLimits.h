@@ -27,10 +27,28 @@ constexpr qint64 kMaxKeptPixels = qint64{16} * 1024 * 1024;
 // most this many pixels (256 MB), a picture beyond it leaves its slot empty.
 constexpr qint64 kMaxSlotPixels = qint64{64} * 1024 * 1024;
 
-// Metafiles are converted in a helper process that is stopped when its time is up: each one
-// gets at most kMetafileTime, and all those of one refresh kRefreshMetafileTime together, so
-// that a refresh waits at most that long for its metafiles.
+// Metafiles are converted by the converter program (veridi-metafile), which is killed when its
+// time is up: each one gets at most kMetafileTime, and all those of one refresh
+// kRefreshMetafileTime together, so that a refresh waits at most that long for its metafiles.
 constexpr std::chrono::milliseconds kMetafileTime{2000};
 constexpr std::chrono::milliseconds kRefreshMetafileTime{5000};
+// A converted metafile is taken into memory whole; a converter that writes more is stopped.
+constexpr qint64 kMaxSvgBytes = qint64{256} * 1024 * 1024;
 
 } // namespace veridi::picturelimits
+
+namespace veridi {
+
+// What the pictures of a load, or one picture file, may take; the tests make it small.
+struct PictureLimits {
+    qint64 maxFileBytes = picturelimits::kMaxFileBytes;
+    // A raster picture with more pixels is decoded reduced to fit.
+    qint64 maxPixels = picturelimits::kMaxKeptPixels;
+    // The pixels the pictures may keep: all slots together for a load, what is left of that for
+    // one file. A raster picture that would keep more is not decoded: its slot stays empty.
+    qint64 roomPixels = picturelimits::kMaxSlotPixels;
+    // Each metafile's conversion; all those of a refresh share its time too (MetafileTime).
+    std::chrono::milliseconds metafileTime = picturelimits::kMetafileTime;
+};
+
+} // namespace veridi
