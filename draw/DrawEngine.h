@@ -156,9 +156,10 @@ private:
     // Runs one list: 0 the file list, 1 the manual list, 2 the program list.
     void RunCommandList(int list);
 
-    // The drawing primitives. Inside a list they take their work from its budget first, and
-    // draw nothing once it is spent; the furniture around the lists is not counted.
-    DrawBudget* listBudget();
+    // The drawing primitives. Each asks mayDraw first: inside a list the work is taken from the
+    // list's budget, and nothing is drawn once it is spent; the furniture around the lists is
+    // not counted.
+    template <typename CostOf> bool mayDraw(CostOf costOf);
     // Text with its top-left corner at (x, y) in the target's font, colour and background;
     // false when it was not drawn.
     bool drawText(qint32 x, qint32 y, const QString& text, std::span<const qint32> advances = {});

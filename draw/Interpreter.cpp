@@ -128,13 +128,15 @@ void DrawEngine::RunCommandList(int list) {
         prompts_.message(QStringLiteral("TOO MUCH TO DRAW, THE REST OF THE LIST IS LEFT OUT"));
 }
 
-DrawBudget* DrawEngine::listBudget() {
-    return listRun_ ? &listRun_->budget : nullptr;
+// costOf gives the work from the budget, which knows the page.
+template <typename CostOf> bool DrawEngine::mayDraw(CostOf costOf) {
+    if (!painter_)
+        return false;
+    return !listRun_ || listRun_->budget.spend(costOf(listRun_->budget));
 }
 
 bool DrawEngine::drawText(qint32 x, qint32 y, const QString& text, std::span<const qint32> advances) {
-    DrawBudget* budget = listBudget();
-    if (!painter_ || (budget && !budget->spend(budget->textCost(text.size(), targetLetterHeight()))))
+    if (!mayDraw([&](const DrawBudget& b) { return b.textCost(text.size(), targetLetterHeight()); }))
         return false;
     const CanvasState& canvas = targetCanvas();
     paintText(*painter_, fonts_.get(canvas.font, targetFontDpi()), canvas.font.color,
@@ -144,9 +146,8 @@ bool DrawEngine::drawText(qint32 x, qint32 y, const QString& text, std::span<con
 
 void DrawEngine::drawLine(qint32 x1, qint32 y1, qint32 x2, qint32 y2) {
     const CanvasState& canvas = targetCanvas();
-    DrawBudget* budget = listBudget();
-    if (!painter_ ||
-        (budget && !budget->spend(budget->lineCost(QPoint(x1, y1), QPoint(x2, y2), canvas.penWidth))))
+    if (!mayDraw(
+            [&](const DrawBudget& b) { return b.lineCost(QPoint(x1, y1), QPoint(x2, y2), canvas.penWidth); }))
         return;
     // Widths 0 and 1 are the one-pixel pen; wider pens end round, as the pages' platform draws.
     QPen pen(canvas.penColor, canvas.penWidth <= 1 ? 0 : canvas.penWidth, canvas.penStyle, Qt::RoundCap,
@@ -156,8 +157,7 @@ void DrawEngine::drawLine(qint32 x1, qint32 y1, qint32 x2, qint32 y2) {
 }
 
 void DrawEngine::DrawRotatedText(qint32 X, qint32 Y, const QString& text, qint32 angle) {
-    DrawBudget* budget = listBudget();
-    if (!painter_ || (budget && !budget->spend(budget->textCost(text.size(), nfontheight))))
+    if (!mayDraw([&](const DrawBudget& b) { return b.textCost(text.size(), nfontheight); }))
         return;
     // The rotated font is described anew from the style flags and the recorded height; the
     // current face and style do not take part.
@@ -169,8 +169,7 @@ void DrawEngine::DrawRotatedText(qint32 X, qint32 Y, const QString& text, qint32
 }
 
 void DrawEngine::drawPicture(const Picture& picture, QPoint a, QPoint b) {
-    DrawBudget* budget = listBudget();
-    if (!painter_ || (budget && !budget->spend(budget->pictureCost(a, b))))
+    if (!mayDraw([&](const DrawBudget& budget) { return budget.pictureCost(a, b); }))
         return;
     // A picture draws with its own pen and transform; none of them stays behind.
     painter_->save();
