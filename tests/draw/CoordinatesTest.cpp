@@ -157,7 +157,7 @@ TEST(Measuring, EachTargetMeasuresInItsOwnResolution) {
             const QRect top(0, 0, page.width(), dpi);
             const QRect header = inkBounds(page, top.adjusted(page.width() / 2, 0, 0, 0));
             const QRect title = inkBounds(page, top.adjusted(0, 0, -page.width() / 2, 0));
-            EXPECT_NEAR(header.right(), page.width() - 1, dpi / 24) << unit << " " << dpi;
+            EXPECT_NEAR(header.right(), page.width() - 1, dpi / 24.0) << unit << " " << dpi;
             EXPECT_GT(title.top(), header.bottom()) << unit << " " << dpi;
             EXPECT_LT(title.top(), header.bottom() + dpi / 6) << unit << " " << dpi;
         }

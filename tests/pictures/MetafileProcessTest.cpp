@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 // A shell script in place of veridi-metafile.
 QString fakeConverter(const test::WorkFolder& folder, const QByteArray& script) {
-    const QString path = folder.path() + QStringLiteral("/fake-converter");
+    QString path = folder.path() + QStringLiteral("/fake-converter");
     folder.write("fake-converter", "#!/bin/sh\n" + script + "\n");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
