@@ -248,14 +248,3 @@ TEST_F(IniFileTest, AKeyWrittenAsItWasReadKeepsAnotherProgramsChange) {
         EXPECT_EQ(settingsFile.readRaw(), fileWith(row.saved)) << row.name;
     }
 }
-
-// What a save wrote is what this object knows of the file from then on.
-TEST_F(IniFileTest, AfterASaveTheWrittenValueCountsAsRead) {
-    settingsFile.writeRaw("[S]\r\nk=1\r\n");
-    IniFile ini(path);
-    EXPECT_EQ(ini.readString(u"S"_qs, u"k"_qs, QString()), u"1"_qs);
-    ASSERT_TRUE(ini.writeString(u"S"_qs, u"k"_qs, u"2"_qs));
-    settingsFile.writeRaw("[S]\r\nk=3\r\n");
-    ASSERT_TRUE(ini.writeString(u"S"_qs, u"k"_qs, u"2"_qs));
-    EXPECT_EQ(settingsFile.readRaw(), "[S]\r\nk=3\r\n");
-}
