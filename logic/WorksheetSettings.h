@@ -55,8 +55,9 @@ GeneratorSettings toGeneratorSettings(const WorksheetSettings& settings, Generat
 // type of 0 becomes 1.
 void LoadIniSets(const IniFile& ini, WorksheetSettings& settings, const ExamFontSpec& mainFont = {});
 
-// Writes every key in order. A key that cannot be written stops the saving there with the
-// message "%s に書き込めません" naming the file; returns false then.
+// Writes every key in order; a key whose value is still the one read from ini keeps what another
+// window may have saved there since (IniFile). When the file cannot be written, the message
+// "%s に書き込めません" names it and false is returned.
 bool SaveIniSets(IniFile& ini, const WorksheetSettings& settings, Prompts& prompts);
 
 } // namespace veridi

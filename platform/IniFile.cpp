@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace veridi {
 namespace {
@@ -75,6 +76,40 @@ QString unquote(const QString& raw) {
     return trimmed;
 }
 
+QString knownId(const QString& section, const QString& key) {
+    return section.toCaseFolded() + u'\n' + key.toCaseFolded();
+}
+
+// Sets key in section to entry: in place of its line, else after the section's last line, else
+// in a new section at the end.
+void setEntry(QStringList& lines, const QString& section, const QString& key, const QString& entry) {
+    qsizetype sectionStart = -1;
+    qsizetype insertAt = -1; // after the last non-blank line of the section
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const auto name = sectionName(lines[i])) {
+            if (sectionStart >= 0)
+                break;
+            if (sameName(*name, section)) {
+                sectionStart = i;
+                insertAt = i + 1;
+            }
+            continue;
+        }
+        if (sectionStart < 0)
+            continue;
+        if (const auto k = keyName(lines[i]); k && sameName(*k, key)) {
+            lines[i] = entry;
+            return;
+        }
+        if (!trimBlanks(lines[i]).isEmpty())
+            insertAt = i + 1;
+    }
+    if (sectionStart < 0)
+        lines << u'[' + section + u']' << entry;
+    else
+        lines.insert(insertAt, entry);
+}
+
 // The bytes a file of these lines holds.
 QByteArray encodeLines(const QStringList& lines) {
     // Code page 932 while every text fits it; a text it cannot hold (such as "€" or "한") would
@@ -123,8 +158,10 @@ const IniFile::Content& IniFile::content() const {
 }
 
 void IniFile::beginSave() {
-    if (saveDepth_++ == 0)
+    if (saveDepth_++ == 0) {
         saving_ = load(path_);
+        written_.clear();
+    }
 }
 
 bool IniFile::endSave() {
@@ -140,7 +177,21 @@ bool IniFile::endSave() {
         return false;
     saved.kind = FileKind::Regular;
     read_ = std::move(saved);
+    for (const Written& w : std::exchange(written_, {}))
+        remember(w.section, w.key, w.value);
     return true;
+}
+
+void IniFile::remember(const QString& section, const QString& key, const QString& value) const {
+    known_.insert(knownId(section, key), {rawValue(section, key), value});
+}
+
+bool IniFile::keepsOthersChange(const QString& section, const QString& key, const QString& value) const {
+    const auto known = known_.constFind(knownId(section, key));
+    if (known == known_.cend() || known->value != value)
+        return false;
+    const std::optional<QString> now = rawValue(section, key);
+    return now && now != known->stored;
 }
 
 std::optional<QString> IniFile::rawValue(const QString& section, const QString& key) const {
@@ -159,56 +210,36 @@ std::optional<QString> IniFile::rawValue(const QString& section, const QString& 
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
-    return rawValue(section, key).value_or(fallback);
+    QString value = rawValue(section, key).value_or(fallback);
+    remember(section, key, value);
+    return value;
 }
 
 qint32 IniFile::readInteger(const QString& section, const QString& key, qint32 fallback) const {
     const auto raw = rawValue(section, key);
-    if (!raw)
-        return fallback;
-    return parseInteger32(*raw).value_or(fallback);
+    const qint32 value = raw ? parseInteger32(*raw).value_or(fallback) : fallback;
+    remember(section, key, QString::number(value));
+    return value;
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool fallback) const {
-    return readInteger(section, key, fallback ? 1 : 0) != 0;
+    const bool value = readInteger(section, key, fallback ? 1 : 0) != 0;
+    remember(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    return value;
 }
 
 double IniFile::readReal(const QString& section, const QString& key, double fallback) const {
     const auto raw = rawValue(section, key);
-    return raw ? parseSettingsReal(*raw) : fallback;
+    const double value = raw ? parseSettingsReal(*raw) : fallback;
+    remember(section, key, formatReal(value));
+    return value;
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     IniSave save(*this);
-    QStringList& lines = saving_->lines;
-    const QString entry = key + u'=' + quoteIfNeeded(value);
-
-    qsizetype sectionStart = -1;
-    qsizetype insertAt = -1; // after the last non-blank line of the section
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const auto name = sectionName(lines[i])) {
-            if (sectionStart >= 0)
-                break;
-            if (sameName(*name, section)) {
-                sectionStart = i;
-                insertAt = i + 1;
-            }
-            continue;
-        }
-        if (sectionStart < 0)
-            continue;
-        if (const auto k = keyName(lines[i]); k && sameName(*k, key)) {
-            lines[i] = entry;
-            insertAt = -2;
-            break;
-        }
-        if (!trimBlanks(lines[i]).isEmpty())
-            insertAt = i + 1;
-    }
-    if (sectionStart < 0) {
-        lines << u'[' + section + u']' << entry;
-    } else if (insertAt >= 0) {
-        lines.insert(insertAt, entry);
+    if (!keepsOthersChange(section, key, value)) {
+        setEntry(saving_->lines, section, key, key + u'=' + quoteIfNeeded(value));
+        written_.append({section, key, value});
     }
     return save.commit();
 }

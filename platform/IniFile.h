@@ -2,6 +2,8 @@
 
 #include "RegularFile.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,9 @@ namespace veridi {
 // A written key replaces the old line in place (a new section is appended). The writes between
 // beginSave() and endSave() are one save: the file is read afresh once when it begins, and
 // replaced atomically once when it ends; a write outside a save is a save of its own.
+// Another window may have saved the same file since this object read it: a key written with the
+// value this object read (or last wrote) is not this window's change, so when the file now holds
+// another value there, that value is kept. Keys this window changed are written.
 // Texts are code page 932, or UTF-8 behind a byte-order mark when a text does not fit code page
 // 932; lines end in CR LF.
 class IniFile {
@@ -60,14 +65,29 @@ private:
         FileKind kind = FileKind::Missing;
         QStringList lines;
     };
+    // A key as this object last read or wrote it: the text stored in the file then (none when
+    // absent) and the value as it is written.
+    struct KnownValue {
+        std::optional<QString> stored;
+        QString value;
+    };
+    struct Written {
+        QString section;
+        QString key;
+        QString value;
+    };
     static Content load(const QString& path);
     const Content& content() const;
     std::optional<QString> rawValue(const QString& section, const QString& key) const;
+    void remember(const QString& section, const QString& key, const QString& value) const;
+    bool keepsOthersChange(const QString& section, const QString& key, const QString& value) const;
 
     QString path_;
     mutable std::optional<Content> read_; // the copy reads are answered from
     std::optional<Content> saving_;       // the copy an open save changes
     int saveDepth_ = 0;
+    mutable QHash<QString, KnownValue> known_; // by section and key, case-folded
+    QList<Written> written_;                   // by the open save
 };
 
 // One save for the lifetime of a scope; commit() ends it and tells whether the file was written.

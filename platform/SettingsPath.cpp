@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace veridi {
 namespace {
 
@@ -18,7 +20,31 @@ bool refusedKind(FileKind kind) {
     return kind == FileKind::NotRegular || kind == FileKind::TooLarge;
 }
 
+// The path with links resolved as far as it exists.
+QString resolvedPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool isWithin(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
 } // namespace
+
+bool portableFolder(const QString& folder, const QStringList& installPrefixes, uint euid) {
+    const QString here = resolvedPath(folder);
+    for (const QString& prefix : installPrefixes) {
+        if (!prefix.isEmpty() && isWithin(here, resolvedPath(prefix)))
+            return false;
+    }
+    return QFileInfo(here).ownerId() == euid;
+}
+
+QStringList installPrefixes() {
+    return {QStringLiteral("/usr"), QStringLiteral("/opt"), QString::fromUtf8(VERIDI_INSTALL_PREFIX)};
+}
 
 bool usableSettingsFile(const QString& path) {
     const QFileInfo file(path);
@@ -57,15 +83,17 @@ SettingsLocation locateSettingsFile() {
     const QString userFile = QDir(configDir).absoluteFilePath(name);
 
     SettingsLocation location;
-    location.path = chooseSettingsFile(besideExe, usableSettingsFile(besideExe), userFile);
+    const bool portable = portableFolder(exe.absolutePath(), installPrefixes(), ::geteuid());
+    location.path = chooseSettingsFile(besideExe, portable && usableSettingsFile(besideExe), userFile);
     for (const QString& candidate : {besideExe, location.path}) {
         const FileKind kind = fileKind(candidate, IniFile::kMaxBytes);
         if (location.refused.isEmpty() && refusedKind(kind)) {
             location.refused = candidate;
             location.refusedKind = kind;
         }
-        IniFile::removeStaleCopies(candidate, kStaleCopyAge);
     }
+    // Nothing is removed from an installed program's folder.
+    IniFile::removeStaleCopies(location.path, kStaleCopyAge);
     return location;
 }
 

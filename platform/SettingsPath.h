@@ -3,6 +3,7 @@
 #include "RegularFile.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace veridi {
 
@@ -15,11 +16,20 @@ struct SettingsLocation {
     FileKind refusedKind = FileKind::Missing;
 };
 
-// The settings file: beside the executable, named after it with ".ini", when the program may
-// write there (a portable copy); otherwise (an installed program) the same name in the user's
-// configuration folder. Temporary copies that interrupted saves left beside either are removed.
+// The settings file: beside the executable, named after it with ".ini", in a portable copy whose
+// folder the program may write; otherwise (an installed program) the same name in the user's
+// configuration folder. Temporary copies that interrupted saves left beside it are removed.
 SettingsLocation locateSettingsFile();
 QString settingsFilePath();
+
+// Whether folder, the executable's, holds a portable copy: a folder owned by euid that lies
+// outside every one of installPrefixes (links resolved). An installed program's folder is not the
+// user's, and under a prefix it is not a portable copy's either, even for root, who owns it.
+bool portableFolder(const QString& folder, const QStringList& installPrefixes, uint euid);
+
+// Where installed programs live: /usr, /opt and the prefix this program was built to be
+// installed under.
+QStringList installPrefixes();
 
 // Whether path can hold the settings: a regular file within IniFile::kMaxBytes, or nothing; in
 // both cases in a folder the program may write. A folder of that name cannot.

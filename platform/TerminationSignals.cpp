@@ -56,8 +56,14 @@ void closeOnTerminationSignals(QWidget* window) {
     });
 }
 
-void quitOnTerminationSignals() {
-    onTerminationSignals(QCoreApplication::instance(), [] { QCoreApplication::quit(); });
+void quitOnTerminationSignals(const std::function<void()>& lastWork) {
+    onTerminationSignals(QCoreApplication::instance(), [lastWork] {
+        if (lastWork)
+            lastWork();
+        // quit() would close the windows, whose questions wait for an answer; exit() closes none
+        // and ends a dialog's loop as well as the main one.
+        QCoreApplication::exit(0);
+    });
 }
 
 bool endingBecauseOfSignal() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace veridi {
@@ -8,9 +10,10 @@ namespace veridi {
 // settings are saved when a session ends. A second signal ends the program at once.
 void closeOnTerminationSignals(QWidget* window);
 
-// SIGTERM, SIGINT and SIGHUP end the event loop at once, without the questions closing a window
-// may ask. A second signal ends the program at once.
-void quitOnTerminationSignals();
+// SIGTERM, SIGINT and SIGHUP run lastWork (such as keeping unsaved work where the next start
+// finds it), then end the event loop and those of open dialogs at once, without the questions
+// closing a window may ask. A second signal ends the program at once.
+void quitOnTerminationSignals(const std::function<void()>& lastWork = {});
 
 // Whether the program is ending because of such a signal: nobody may be there to answer a
 // message box then.

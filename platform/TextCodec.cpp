@@ -110,4 +110,12 @@ QString decodeCommandFile(const QByteArray& bytes) {
     return decodeCp932(bytes);
 }
 
+QByteArray encodeCommandFile(const QStringList& lines) {
+    const QString text =
+        lines.isEmpty() ? QString() : lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+    bool fits = true;
+    const QByteArray bytes = encodeCp932(text, &fits);
+    return fits ? bytes : "\xEF\xBB\xBF" + text.toUtf8();
+}
+
 } // namespace veridi

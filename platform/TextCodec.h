@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace veridi {
 
@@ -15,5 +16,9 @@ QByteArray encodeCp932(const QString& text, bool* ok = nullptr);
 // A command file's bytes: a UTF-8 or UTF-16 byte-order mark selects that encoding, otherwise
 // the bytes are code page 932.
 QString decodeCommandFile(const QByteArray& bytes);
+
+// The bytes of a command file of these lines, each ended by CR LF: code page 932 while every
+// line fits it, otherwise UTF-8 behind a byte-order mark, so that no character is lost.
+QByteArray encodeCommandFile(const QStringList& lines);
 
 } // namespace veridi

@@ -128,3 +128,25 @@ TEST_F(WorksheetSettingsTest, AFileThatCannotBeWrittenIsReportedWithItsFullPath)
     EXPECT_FALSE(SaveIniSets(ini, WorksheetSettings(), prompts));
     EXPECT_EQ(prompts.messages, QStringList({unwritable + QStringLiteral(" に書き込めません")}));
 }
+
+// Two windows read the same file; each changes a setting of its own and saves, one after the
+// other: the file keeps both changes, each key once.
+TEST_F(WorksheetSettingsTest, TwoWindowsThatChangeDifferentSettingsKeepBothChanges) {
+    IniFile first(path);
+    IniFile second(path);
+    WorksheetSettings a;
+    WorksheetSettings b;
+    LoadIniSets(first, a);
+    LoadIniSets(second, b);
+    a.sHeader = QStringLiteral("ヘッダー");
+    b.sFooter = QStringLiteral("フッター");
+    FakePrompts prompts;
+    ASSERT_TRUE(SaveIniSets(first, a, prompts));
+    ASSERT_TRUE(SaveIniSets(second, b, prompts));
+
+    WorksheetSettings now;
+    LoadIniSets(IniFile(path), now);
+    EXPECT_EQ(now.sHeader, QStringLiteral("ヘッダー"));
+    EXPECT_EQ(now.sFooter, QStringLiteral("フッター"));
+    EXPECT_EQ(settingsFile.read().count(u"\r\n"_qs), 34) << "29 keys in 5 sections";
+}

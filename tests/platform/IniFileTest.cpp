@@ -214,3 +214,37 @@ TEST_F(IniFileTest, OnlyStaleTemporaryCopiesOfTheFileAreRemoved) {
         EXPECT_EQ(QFile::exists(settingsFile.inFolder(QString::fromLatin1(row.name))), !row.removed)
             << row.name;
 }
+
+// A save writes the keys this object changed since it read them; a key it writes as it read it
+// keeps what another program has stored there since.
+TEST_F(IniFileTest, AKeyWrittenAsItWasReadKeepsAnotherProgramsChange) {
+    struct Row {
+        const char* name;
+        bool read;
+        const char* atRead;    // the key's line when read ("" for none)
+        const char* written;   // the value this object writes
+        const char* meanwhile; // the key's line just before the save ("" for none)
+        const char* saved;     // the key's line after the save
+    };
+    const Row rows[] = {
+        {"unchanged, changed by the other", true, "k=1", "1", "k=2", "k=2"},
+        {"unchanged, absent when read", true, "", "0", "k=5", "k=5"},
+        {"changed here and by the other", true, "k=1", "3", "k=2", "k=3"},
+        {"unchanged, same in the file", true, "k=1", "1", "k=1", "k=1"},
+        {"unchanged, stored in another form", true, "k=0x01", "1", "k=0x01", "k=1"},
+        {"unchanged, removed by the other", true, "k=1", "1", "", "k=1"},
+        {"never read", false, "", "4", "k=2", "k=4"},
+    };
+    const auto fileWith = [](const char* line) {
+        return *line ? QByteArray("[S]\r\n") + line + "\r\n" : QByteArray("[S]\r\n");
+    };
+    for (const Row& row : rows) {
+        settingsFile.writeRaw(fileWith(row.atRead));
+        IniFile ini(path);
+        if (row.read)
+            ini.readInteger(u"S"_qs, u"k"_qs, 0);
+        settingsFile.writeRaw(fileWith(row.meanwhile));
+        ASSERT_TRUE(ini.writeString(u"S"_qs, u"k"_qs, QString::fromLatin1(row.written)));
+        EXPECT_EQ(settingsFile.readRaw(), fileWith(row.saved)) << row.name;
+    }
+}

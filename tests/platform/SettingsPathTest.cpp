@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace veridi;
 
@@ -84,4 +85,33 @@ TEST(SettingsPath, ARefusedFileIsNamedWithWhereTheSettingsGoInstead) {
         refusedSettingsMessage(large),
         u"/home/u/.config/veridi.ini は大きすぎる (1 MiB を超える) ため、設定ファイルとして読みません。\n"
         u"既定の設定で始めます。設定は保存されません。"_qs);
+}
+
+// Settings go beside the executable only in a portable copy: a folder of the user's own outside
+// the installation prefixes. An installed program keeps them in the configuration folder, also
+// when root runs it.
+TEST(SettingsPath, OnlyAFolderOfTheUsersOwnOutsideTheInstallPrefixesIsPortable) {
+    QTemporaryDir root;
+    for (const char* folder : {"prefix/bin", "prefix-copy/bin", "home/veridi"})
+        QDir(root.path()).mkpath(QString::fromLatin1(folder));
+    QFile::link(root.filePath(u"prefix/bin"_qs), root.filePath(u"home/link"_qs));
+    const QStringList prefixes{u"/usr"_qs, u"/opt"_qs, root.filePath(u"prefix"_qs)};
+    const uint me = ::geteuid(); // the owner of everything made here
+    struct Row {
+        const char* folder; // in the temporary folder unless absolute
+        uint euid;
+        bool portable;
+    };
+    const Row rows[] = {
+        {"home/veridi", me, true}, {"home/veridi", me + 1, false}, {"prefix", me, false},
+        {"prefix/bin", me, false}, {"home/link", me, false},       {"prefix-copy/bin", me, true},
+        {"/usr/bin", 0, false},    {"/opt/veridi", 0, false},
+    };
+    for (const Row& row : rows) {
+        const QString folder = row.folder[0] == '/' ? QString::fromLatin1(row.folder)
+                                                    : root.filePath(QString::fromLatin1(row.folder));
+        EXPECT_EQ(portableFolder(folder, prefixes, row.euid), row.portable) << row.folder << " " << row.euid;
+    }
+    EXPECT_TRUE(installPrefixes().contains(u"/usr"_qs));
+    EXPECT_EQ(installPrefixes().size(), 3) << "and the prefix the program was built for";
 }

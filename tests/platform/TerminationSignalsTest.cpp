@@ -1,11 +1,16 @@
 #include "TerminationSignals.h"
 #include "QtPrompts.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace veridi;
 
@@ -36,4 +41,45 @@ TEST(TerminationSignals, WhileEndingByASignalAMessageGoesToStandardError) {
             std::_Exit(0); // a message box would wait here for ever
         },
         ::testing::ExitedWithCode(0), "/x/veridi.ini に書き込めません");
+}
+
+namespace {
+
+// A window whose closing waits for an answer nobody gives, as the question about an unsaved list
+// does; the signal comes while it waits.
+class AskingWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+        QEventLoop question;
+        question.exec();
+        event->ignore();
+    }
+};
+
+} // namespace
+
+// Told to end, the program does its last work and ends, whether a question is open or not, and
+// asks no window whether it may close.
+TEST(TerminationSignals, ASignalDoesTheLastWorkAndEndsWithoutWaitingForAnAnswer) {
+    for (const bool questionOpen : {false, true}) {
+        EXPECT_EXIT(
+            {
+                ::alarm(5); // a question that waits ends the child instead of hanging the test
+                AskingWindow window;
+                window.show();
+                bool worked = false;
+                quitOnTerminationSignals([&worked] { worked = true; });
+                QTimer::singleShot(0, [&window, questionOpen] {
+                    if (questionOpen)
+                        window.close();
+                    else
+                        std::raise(SIGTERM);
+                });
+                QCoreApplication::exec();
+                std::_Exit(worked ? 0 : 3);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << questionOpen;
+    }
 }

@@ -36,3 +36,12 @@ TEST(TextCodec, CommandFilesHonourByteOrderMarks) {
     EXPECT_EQ(decodeCommandFile(utf16be), QStringLiteral("B"));
     EXPECT_EQ(decodeCommandFile(encodeCp932(QStringLiteral("なまえ"))), QStringLiteral("なまえ"));
 }
+
+TEST(TextCodec, CommandFilesAreWrittenInCodePage932UnlessALineDoesNotFit) {
+    EXPECT_EQ(encodeCommandFile({}), QByteArray());
+    EXPECT_EQ(encodeCommandFile({u"TextOut,1,1,\"なまえ\",Nil"_qs, u"Line,0,0,9,9"_qs}),
+              encodeCp932(u"TextOut,1,1,\"なまえ\",Nil\r\nLine,0,0,9,9\r\n"_qs));
+    const QStringList wide{u"a"_qs, u"TextOut,1,1,\"한\",Nil"_qs};
+    EXPECT_EQ(encodeCommandFile(wide), "\xEF\xBB\xBF" + u"a\r\nTextOut,1,1,\"한\",Nil\r\n"_qs.toUtf8());
+    EXPECT_EQ(decodeCommandFile(encodeCommandFile(wide)), wide.join(u"\r\n"_qs) + u"\r\n"_qs);
+}

@@ -3,6 +3,7 @@
 #include "FakeLinks.h"
 #include "FakePrinters.h"
 #include "FakePrompts.h"
+#include "ListRecovery.h"
 #include "PreviewWindow.h"
 #include "SettingsFile.h"
 #include "TempFiles.h"
@@ -42,4 +43,22 @@ TEST(BackgroundEditor, OpensACommandFileAsTheHandTypedList) {
     editor.open(u"missing.prv"_qs);
     EXPECT_EQ(preview.engine().lists.ListByManual.size(), 2);
     EXPECT_EQ(prompts.messages, QStringList{u"missing.prv が見つかりません"_qs});
+}
+
+// Told to end, the editor keeps a list that differs from its file, and says where.
+TEST(BackgroundEditor, EndingBySignalKeepsAnUnsavedList) {
+    WorkFolder folder;
+    SettingsFile settings;
+    FakePrompts prompts;
+    FakeChoosers choosers;
+    FakeLinks links;
+    TFrmPrev preview(prompts, choosers, std::make_unique<ImagePrinter>(600, 600, QSize(4760, 6814)),
+                     settings.path());
+    BackgroundEditor editor(preview, prompts, links);
+    const ListRecovery recovery(folder.path());
+    preview.engine().lists.ListByManual << u"TextOut,20,15,\"School\",Nil"_qs;
+    editor.keepUnsavedList(recovery);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(
+        prompts.messages[0].startsWith(u"保存されていない入力リストを "_qs + folder.path() + u"/new/"_qs));
 }

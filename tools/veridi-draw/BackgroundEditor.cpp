@@ -3,10 +3,12 @@
 #include "FileError.h"
 #include "HelpPages.h"
 #include "ListFile.h"
+#include "ListRecovery.h"
 #include "PreviewWindow.h"
 #include "Prompts.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -57,6 +59,20 @@ void BackgroundEditor::open(const QString& fileName) {
     engine.SaveName = QFileInfo(fileName).absoluteFilePath();
     preview_.setWindowTitle(QStringLiteral("背景ページの作成 - %1").arg(QFileInfo(fileName).fileName()));
     preview_.document().sources.PrevUpDateManual();
+}
+
+void BackgroundEditor::keepUnsavedList(const ListRecovery& recovery) {
+    const DrawEngine& engine = preview_.engine();
+    if (!ListRecovery::unsaved(engine.lists.ListByManual, engine.SaveName))
+        return;
+    const QString kept = recovery.keep(engine.lists.ListByManual, QDateTime::currentDateTime());
+    if (kept.isEmpty())
+        prompts_.message(
+            QStringLiteral("保存されていない入力リストを %1 に保存できません").arg(recovery.folder()),
+            Prompts::Icon::Error);
+    else
+        prompts_.message(QStringLiteral("保存されていない入力リストを %1 に保存しました").arg(kept),
+                         Prompts::Icon::Information);
 }
 
 } // namespace veridi

@@ -6,6 +6,7 @@
 namespace veridi {
 
 class Links;
+class ListRecovery;
 class Prompts;
 class TFrmPrev;
 
@@ -22,6 +23,11 @@ public:
     // Reads a command file (its INCLUDE lines expanded, as the worksheet program reads it) into
     // the hand-typed list and draws it; a file that cannot be read is reported and changes nothing.
     void open(const QString& fileName);
+
+    // Keeps the hand-typed list where recovery's next report finds it, unless it is empty or
+    // the same as the file it was last saved to or opened from; says where, or that it could not.
+    // For the end by a signal, when nobody is there to answer the question about saving.
+    void keepUnsavedList(const ListRecovery& recovery);
 
 private:
     void chooseAndOpen();

@@ -1,5 +1,6 @@
 // veridi-draw: the preview window alone, as a tool for drawing a background page by hand.
 #include "BackgroundEditor.h"
+#include "ListRecovery.h"
 
 #include "DesktopLinks.h"
 #include "Fonts.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -38,9 +40,16 @@ int main(int argc, char* argv[]) {
     veridi::TFrmPrev preview(prompts, prompts, veridi::openSystemPrinter(prompts), settings.path);
     prompts.setParent(&preview);
     veridi::BackgroundEditor editor(preview, prompts, links);
-    // A signal must not wait on the question about an unsaved list that closing the window asks.
-    veridi::quitOnTerminationSignals();
+    // A signal must not wait on the question about an unsaved list that closing the window asks:
+    // the list is kept for the next start instead.
+    const veridi::ListRecovery recovery(veridi::ListRecovery::defaultFolder());
+    veridi::quitOnTerminationSignals([&] { editor.keepUnsavedList(recovery); });
     preview.show();
+    // Within the event loop, where a signal can end the message box too.
+    QTimer::singleShot(0, &preview, [&] {
+        if (const QString kept = recovery.report(); !kept.isEmpty())
+            prompts.message(kept, veridi::Prompts::Icon::Information);
+    });
     if (!arguments.isEmpty())
         editor.open(arguments.constFirst());
     return app.exec();
