@@ -109,13 +109,15 @@ std::map<QString, QByteArray> writeOldFiles(const QDir& folder) {
 
 // Each write must be reported, leave its old file byte for byte and no file of its own.
 void expectEveryWriteFailsWhole(const QDir& folder, const std::map<QString, QByteArray>& old) {
-    const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList before =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const Writer& writer : writers()) {
         const QString path = folder.filePath(QString::fromLatin1(writer.fileName));
         EXPECT_FALSE(writer.write(path).isEmpty()) << writer.name << ": the failure was not reported";
         EXPECT_EQ(contentOf(path), old.at(path)) << writer.name;
     }
-    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              before);
 }
 
 TEST(FailedWrite, KeepsTheOldFileByteForByteAndIsReported) {
@@ -195,7 +197,8 @@ TEST(NonRegularOutput, IsNeverReplacedAndTheRefusalIsReported) {
             ASSERT_TRUE(kind.make(path)) << kind.kind;
             EXPECT_FALSE(writer.write(path).isEmpty()) << kind.kind << ", " << writer.name;
             EXPECT_TRUE(kind.stillThere(path)) << kind.kind << ", " << writer.name;
-            EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            EXPECT_EQ(QDir(folder.path())
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                       QStringList{QString::fromLatin1(writer.fileName)})
                 << kind.kind << ", " << writer.name;
         }
