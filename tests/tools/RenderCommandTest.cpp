@@ -245,7 +245,7 @@ TEST(RenderCommand, FailuresAndBadOptions) {
         {"--mode", "both", "-o", "a.pdf", "--answers-at-end=yes"},
         // The last seed would pass the largest one.
         {"--mode", "both", "-o", "a.pdf", "--seed", "9223372036854775807", "--sheets", "3"},
-        {"--mode", "both", "-o", "a.pdf", "--seed", "9223372036854765807", "--sheets", "10000"},
+        {"--mode", "both", "-o", "a.pdf", "--seed", "9223372036854765809", "--sheets", "10000"},
         // Outputs that are not regular files: never replaced.
         {"--mode", "both", "-o", "fifo.pdf"},
         {"--mode", "both", "-o", "folder.pdf"},
