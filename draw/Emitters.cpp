@@ -4,9 +4,9 @@
 #include "DrawEngine.h"
 #include "Prompts.h"
 #include "TextCodec.h"
+#include "WholeFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace veridi {
 
@@ -126,10 +126,10 @@ void DrawEngine::SaveList() {
     // UTF-8, whose byte-order mark the command file reader recognises.
     if (!fits)
         bytes = "\xEF\xBB\xBF" + text.toUtf8();
-    // Written beside the old file and then renamed over it, so a failure never leaves half a list.
-    QSaveFile file(*name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        prompts_.message(QStringLiteral("%1: %2").arg(QFileInfo(*name).fileName(), file.errorString()),
+    // Written whole or not at all: a failure never leaves half a list, and the old one stays.
+    QString reason;
+    if (!writeWholeFile(*name, bytes, &reason))
+        prompts_.message(QStringLiteral("%1: %2").arg(QFileInfo(*name).fileName(), reason),
                          Prompts::Icon::Error);
 }
 

@@ -1,21 +1,25 @@
 #include "ImageFileWriter.h"
 
 #include "FileError.h"
+#include "WholeFile.h"
 
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace veridi {
 
 void writeImageFile(const QImage& image, const QString& fileName, const char* format) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError::cannotOpen(fileName, file.errorString());
+    WholeFile file(fileName);
+    if (!file.open())
+        throw FileError::cannotOpen(fileName, file.reason());
     QImageWriter writer(&file, format);
-    if (!writer.write(image))
-        throw FileError::cannotWrite(fileName, writer.errorString());
+    if (!writer.write(image)) {
+        // A write the system refused has its reason; the image writer's says less.
+        const QString reason = file.reason().isEmpty() ? writer.errorString() : file.reason();
+        file.cancel();
+        throw FileError::cannotWrite(fileName, reason);
+    }
     if (!file.commit())
-        throw FileError::cannotWrite(fileName, file.errorString());
+        throw FileError::cannotWrite(fileName, file.reason());
 }
 
 } // namespace veridi

@@ -2,8 +2,7 @@
 
 #include "FileError.h"
 #include "JpegErrorManager.h"
-
-#include <QSaveFile>
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -113,11 +112,9 @@ void writeJpegFile(const QImage& image, const QString& fileName, int quality) {
     const QByteArray bytes = encodeJpeg(image, quality);
     if (bytes.isEmpty())
         throw FileError::cannotWrite(fileName, QStringLiteral("The image could not be compressed."));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError::cannotOpen(fileName, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError::cannotWrite(fileName, file.errorString());
+    QString reason;
+    if (!writeWholeFile(fileName, bytes, &reason))
+        throw FileError::cannotWrite(fileName, reason);
 }
 
 } // namespace veridi

@@ -3,13 +3,12 @@
 #include "NumberText.h"
 #include "TextCodec.h"
 #include "TextLines.h"
+#include "WholeFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -126,17 +125,6 @@ QByteArray encodeLines(const QStringList& lines) {
     return bytes;
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 } // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
@@ -173,7 +161,7 @@ bool IniFile::endSave() {
     // a file too large to have been read stays as it is.
     if (path_.isEmpty() || (saved.kind != FileKind::Regular && saved.kind != FileKind::Missing))
         return false;
-    if (!replaceFile(path_, encodeLines(saved.lines)))
+    if (!writeWholeFile(path_, encodeLines(saved.lines)))
         return false;
     saved.kind = FileKind::Regular;
     read_ = std::move(saved);
@@ -260,17 +248,14 @@ int IniFile::removeStaleCopies(const QString& path, std::chrono::seconds maxAge)
     const QFileInfo file(path);
     if (path.isEmpty())
         return 0;
-    // A save writes a copy named after the file with six random letters or digits appended, and
-    // renames it over the file.
-    const QRegularExpression copyName(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-maxAge.count());
     int removed = 0;
-    const QFileInfoList entries = file.absoluteDir().entryInfoList(
-        {file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QFileInfoList entries =
+        file.absoluteDir().entryInfoList({u'.' + file.fileName() + QStringLiteral(".veridi-??????")},
+                                         QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
-        if (copyName.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < before &&
-            QFile::remove(entry.absoluteFilePath()))
+        if (WholeFile::isTemporaryName(entry.fileName(), file.fileName()) &&
+            entry.lastModified().toUTC() < before && QFile::remove(entry.absoluteFilePath()))
             ++removed;
     }
     return removed;

@@ -54,7 +54,8 @@ public:
     bool writeReal(const QString& section, const QString& key, double value);
 
     // Removes the temporary copies a save of the file at path left behind when it was killed
-    // ("veridi.ini.Ab12Cd" beside "veridi.ini") that are older than maxAge; returns how many.
+    // (".veridi.ini.veridi-Ab12Cd" beside "veridi.ini", as WholeFile names them) that are older
+    // than maxAge; returns how many. Nothing else is ever removed.
     static int removeStaleCopies(const QString& path, std::chrono::seconds maxAge);
 
     // The text a real is stored as: general format, up to 15 significant digits, ".".

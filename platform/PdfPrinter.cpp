@@ -1,15 +1,14 @@
 #include "PdfPrinter.h"
 
-#include <QFileInfo>
 #include <QPageSize>
 
 namespace veridi {
 
-PdfPrinter::PdfPrinter(const QString& path) : writer_(path) {
+PdfPrinter::PdfPrinter(const QString& path) : file_(path), writer_(&file_) {
     writer_.setResolution(kDpi);
     writer_.setPageLayout(pageLayout());
-    if (!QFileInfo(path).isDir())
-        painter_.begin(&writer_);
+    if (file_.open() && !painter_.begin(&writer_))
+        file_.cancel();
 }
 
 QPageLayout PdfPrinter::pageLayout() {
@@ -36,7 +35,14 @@ void PdfPrinter::endJob() {
 }
 
 bool PdfPrinter::finish() {
-    return isOpen() && painter_.end() && pages_ > 0;
+    if (!isOpen())
+        return false;
+    // The writer writes the file's end when its painter ends; only then is the file whole.
+    if (!painter_.end() || pages_ == 0) {
+        file_.cancel();
+        return false;
+    }
+    return file_.commit();
 }
 
 int PdfPrinter::Page::metric(PaintDeviceMetric metric) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Printer.h"
+#include "WholeFile.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -8,10 +9,12 @@
 
 namespace veridi {
 
-// A printer whose pages go straight into one PDF file as they are drawn: A4 at 600 dots per inch
-// with a printable area inset like a real printer's. Text stays text. One painter stays open on
-// the file for the whole run; each job's painter draws through it, so fonts and the PDF's
-// resources are set up once for all pages.
+// A printer whose pages go into one PDF file as they are drawn: A4 at 600 dots per inch with a
+// printable area inset like a real printer's. Text stays text. One painter stays open on the
+// file for the whole run; each job's painter draws through it, so fonts and the PDF's resources
+// are set up once for all pages. The file is written whole or not at all (WholeFile): until
+// finish() it is a temporary beside the old file, which stays as it was when the run fails or
+// is cut short.
 class PdfPrinter : public PrinterDevice {
 public:
     static constexpr int kDpi = 600;
@@ -32,8 +35,11 @@ public:
     QPaintDevice* beginJob() override;
     void endJob() override;
 
-    // Ends the file; false when it could not be written or holds no page.
+    // Ends the file and puts it in place; false when it could not be written whole or holds no
+    // page, and the old file is then unchanged.
     bool finish();
+    // Why the file could not be opened or finished.
+    const QString& reason() const { return file_.reason(); }
 
 private:
     // The page a job draws on: every painter begun on it draws through the file's painter,
@@ -51,6 +57,7 @@ private:
         PdfPrinter& printer_;
     };
 
+    WholeFile file_; // first made, last gone: the writer and painter write to it to their end
     QPdfWriter writer_;
     QPainter painter_;
     Page page_{*this};

@@ -1,5 +1,7 @@
 #include "TerminationSignals.h"
 
+#include "TemporaryFiles.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -17,10 +19,12 @@ int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t signalReceived = 0;
 
 // Only async-signal-safe work here: the event loop reads the byte and does the closing. When
-// that closing hangs, a second signal ends the program.
+// that closing hangs, a second signal ends the program, leaving no half-written file behind.
 void onSignal(int signal) {
-    if (signalReceived != 0)
+    if (signalReceived != 0) {
+        removeTemporaryFilesNow();
         ::_exit(128 + signal);
+    }
     signalReceived = 1;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);

@@ -4,10 +4,13 @@
 #include "StderrPrompts.h"
 #include "Subcommands.h"
 
+#include "CommandFiles.h"
 #include "DrawEngine.h"
 #include "ImagePrinter.h"
 #include "ListSources.h"
+#include "RegularFile.h"
 
+#include <QFileInfo>
 #include <QImage>
 
 namespace veridi::sheettool {
@@ -24,6 +27,22 @@ struct DrawRequest {
     bool ruler = false;
     QString note;
 };
+
+// The command file must be a regular file that can be read; anything else would draw a blank
+// page as if it were an empty list.
+void requireCommandFile(const QString& name) {
+    switch (fileKind(name, kMaxCommandFileBytes)) {
+    case FileKind::Missing:
+        throw UsageError(QStringLiteral("the command file %1 does not exist").arg(name));
+    case FileKind::NotRegular:
+        throw UsageError(QStringLiteral("the command file %1 is not a regular file").arg(name));
+    case FileKind::Unreadable:
+        throw UsageError(QStringLiteral("the command file %1 cannot be read").arg(name));
+    default:
+        if (!QFileInfo(name).isReadable())
+            throw UsageError(QStringLiteral("the command file %1 cannot be read").arg(name));
+    }
+}
 
 DrawRequest requestFrom(const QStringList& args) {
     std::set<QString> valued = pageGeometryOptions();
@@ -45,6 +64,8 @@ DrawRequest requestFrom(const QStringList& args) {
         throw UsageError(
             QStringLiteral("-o: %1 does not end in .png, .bmp, .jpg or .jpeg").arg(request.output));
     request.outputFormat = *format;
+    requireCommandFile(request.listFile);
+    requireRegularOutput(request.output);
     request.quality = options.integer(QStringLiteral("quality"), 1, 100).value_or(90);
     request.printerTarget =
         options.choice(QStringLiteral("target"), {u"screen"_qs, u"printer"_qs}).value_or(u"screen"_qs) ==
@@ -73,7 +94,8 @@ int runDraw(const QStringList& args) {
     // is not made beside it: a draw holds one large image.
     engine.view.Visible = true;
     if (!request.printerTarget) {
-        const QSize pageImage = engine.oneToOneSize();
+        // A page of a few printer dots is less than a pixel on screen; it is drawn on one.
+        const QSize pageImage = engine.oneToOneSize().expandedTo(QSize(1, 1));
         engine.SetImageSize(pageImage.width(), pageImage.height());
     }
     ListSources sources(engine, prompts);

@@ -120,7 +120,8 @@ std::vector<SubcommandHelp> makeHelps() {
         {u"sheets"_qs, u"N"_qs,
          u"Make N different sheets, 1 to 10000, with the seeds SEED, SEED+1 and so on: the way to "
          u"more problems than one sheet holds. The first seed is printed so that the batch can be "
-         u"made again. Default 1."_qs});
+         u"made again. The last seed may not pass 9223372036854775807: the seeds never wrap. "
+         u"Default 1."_qs});
     render.push_back({u"answers-at-end"_qs,
                       {},
                       u"In a PDF, put every problems page first and then every answers page, instead of each "

@@ -3,7 +3,9 @@
 #include "FileError.h"
 #include "ImageFileWriter.h"
 #include "JpegWriter.h"
+#include "Options.h"
 #include "Prompts.h"
+#include "WholeFile.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -24,6 +26,11 @@ std::optional<QString> imageFormatOf(const QString& output) {
     if (suffix == u"jpg" || suffix == u"jpeg")
         return QStringLiteral("jpg");
     return std::nullopt;
+}
+
+void requireRegularOutput(const QString& output) {
+    if (const auto refused = refusedOutput(output))
+        throw UsageError(FileError::cannotWrite(output, *refused).text());
 }
 
 bool writePageImage(const QImage& image, const QString& output, const QString& format, int quality,

@@ -7,6 +7,7 @@
 #include "Subcommands.h"
 #include "WorksheetSession.h"
 
+#include "FileError.h"
 #include "ImagePrinter.h"
 #include "PdfPrinter.h"
 
@@ -48,6 +49,20 @@ RenderTarget renderTargetOf(const Options& options, const PageGeometry& geometry
         throw UsageError(QStringLiteral("--answers-at-end orders the pages of a PDF; images are files of "
                                         "their own"));
     return target;
+}
+
+// Every file the batch would write must be a regular file or none yet; nothing is written
+// otherwise.
+void requireRegularOutputs(const RenderTarget& target, const SheetBatch& batch, bool answersBeside) {
+    if (target.pdf) {
+        requireRegularOutput(target.output);
+        return;
+    }
+    for (qint32 sheet = 0; sheet < batch.sheets; ++sheet) {
+        requireRegularOutput(sheetImageName(target.output, sheet, batch.sheets, false));
+        if (answersBeside)
+            requireRegularOutput(sheetImageName(target.output, sheet, batch.sheets, true));
+    }
 }
 
 void writeToStderr(const QString& text) {
@@ -147,8 +162,7 @@ private:
     }
 
     int cannotWrite() {
-        prompts_.message(QStringLiteral("Cannot write file \"%1\".").arg(target_.output),
-                         Prompts::Icon::Error);
+        prompts_.message(FileError::cannotWrite(target_.output, pdf_->reason()).text(), Prompts::Icon::Error);
         return 1;
     }
 
@@ -179,6 +193,7 @@ int runRender(const QStringList& args) {
     if (mode != u"problems")
         modes.push_back(SheetComposer::Answers);
 
+    requireRegularOutputs(target, batch, modes.size() == 2);
     if (batch.reported)
         StderrPrompts().message(seedsLine(batch), Prompts::Icon::Information);
     return SheetRenderer(options, input, target, batch, modes).run();

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 namespace veridi::sheettool {
 namespace {
 
@@ -33,6 +35,12 @@ SheetBatch sheetBatchFrom(const Options& options) {
         throw UsageError(QStringLiteral("--sheets cannot go with --in: every sheet would be the same"));
     batch.answersAtEnd = options.has(kAnswersAtEnd);
     batch.firstSeed = seedFrom(options);
+    // The seeds are whole numbers a user can type again; a batch does not wrap past the largest.
+    constexpr qint64 kLargestSeed = std::numeric_limits<qint64>::max();
+    if (qint64(batch.firstSeed) > kLargestSeed - (batch.sheets - 1))
+        throw UsageError(QStringLiteral("--seed: with --sheets %1 the first seed can be at most %2")
+                             .arg(batch.sheets)
+                             .arg(kLargestSeed - (batch.sheets - 1)));
     return batch;
 }
 

@@ -24,7 +24,8 @@ std::set<QString> sheetBatchOptions();
 std::set<QString> sheetBatchSwitches();
 
 // The batch of the options, its first seed from --seed or the clock. --sheets with --in is a
-// UsageError: every sheet would be the same.
+// UsageError: every sheet would be the same; so is a batch whose last seed would pass the largest
+// (9223372036854775807) rather than wrap to a negative one.
 SheetBatch sheetBatchFrom(const Options& options);
 
 // "seeds 7 to 56 (--seed 7 makes this batch again)"; "seed 7 (...)" for one sheet.

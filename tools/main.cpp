@@ -2,6 +2,7 @@
 #include "HelpText.h"
 #include "Options.h"
 #include "Subcommands.h"
+#include "TemporaryFiles.h"
 
 #include <QGuiApplication>
 
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
     // Drawing and measuring need a Gui application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A batch ended by a signal leaves the files it was writing as they were.
+    veridi::removeTemporaryFilesOnTerminationSignals();
     qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
     // Pages are measured and drawn in the same fonts as the program's.

@@ -196,10 +196,12 @@ TEST_F(IniFileTest, OnlyStaleTemporaryCopiesOfTheFileAreRemoved) {
         int ageSeconds;
         bool removed;
     };
+    // Ours are ".NAME.veridi-" and six letters or digits; a user's own files are never taken.
     const CopyRow rows[] = {
-        {"veridi.ini.Ab12Cd", 120, true}, {"veridi.ini.Xy34Zw", 5, false},
-        {"veridi.ini.bak", 120, false},   {"veridi.ini.Ab12Cd7", 120, false},
-        {"other.ini.Ab12Cd", 120, false}, {"veridi.ini.Ab-2Cd", 120, false},
+        {".veridi.ini.veridi-Ab12Cd", 120, true}, {".veridi.ini.veridi-Xy34Zw", 5, false},
+        {"veridi.ini.backup", 120, false},        {"veridi.ini.2024ok", 120, false},
+        {"veridi.ini.Ab12Cd", 120, false},        {".veridi.ini.veridi-Ab12Cd7", 120, false},
+        {".other.ini.veridi-Ab12Cd", 120, false}, {".veridi.ini.veridi-Ab-2Cd", 120, false},
     };
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const CopyRow& row : rows) {

@@ -1,4 +1,5 @@
 #include "FakePrompts.h"
+#include "FileSizeLimit.h"
 #include "QtPrinter.h"
 
 #include <QDir>
@@ -46,4 +47,26 @@ TEST(PdfFilePrinter, OffersADatedNameInTheDocumentsFolderAndSaysWhereItWrote) {
     printPage(another);
     EXPECT_EQ(QFileInfo(prompts.saveRequests[2].lastName).absolutePath(), home.path());
     qputenv("HOME", oldHome);
+}
+
+TEST(PdfFilePrinter, APdfThatCannotBeWrittenWholeIsReportedAndTheOldFileKept) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"sheet.pdf"_qs);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the user's own sheet");
+    old.close();
+    test::FakePrompts prompts;
+    prompts.saveAnswers = {path};
+    PdfFilePrinter printer(prompts);
+    {
+        test::FileSizeLimit limit(100);
+        QPaintDevice* page = printer.beginJob();
+        ASSERT_NE(page, nullptr);
+        QPainter(page).drawText(100, 100, u"1 + 2 ="_qs);
+        EXPECT_THROW(printer.endJob(), PrintJobError);
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the user's own sheet");
 }

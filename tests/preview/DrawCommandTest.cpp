@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QProcess>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <gtest/gtest.h>
 
 namespace veridi {
@@ -170,6 +173,7 @@ TEST(DrawCommand, UnreadableFileOrUnwritableOutputEndsWithStatusOne) {
 
     run = draw({"page.prv", "-o", "missing folder/page.png"});
     EXPECT_EQ(run.status, 1);
+    folder.write("empty.prv", "");
     run = draw({"empty.prv", "-o", "missing folder/page.jpg"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("\"missing folder/page.jpg\"")) << run.err.toStdString();
@@ -205,6 +209,54 @@ TEST(DrawCommand, BadOptionsGiveOneLineAndStatusTwo) {
         EXPECT_EQ(run.err.count('\n'), 1) << args.join(' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists("page.png")) << args.join(' ').toStdString();
     }
+}
+
+TEST(DrawCommand, PagesOfAFewDotsDrawWhatFits) {
+    test::WorkFolder folder;
+    folder.write("page.prv", "Line,0,0,1,1");
+    for (const char* target : {"screen", "printer"})
+        for (int side = 1; side <= 7; ++side) {
+            const QString page = QStringLiteral("%1:%1").arg(side);
+            const ToolRun run = draw({"page.prv", "-o", "tiny.png", "--page", page, "--target", target});
+            EXPECT_EQ(run.status, 0) << target << " " << side << ": " << run.err.toStdString();
+            EXPECT_FALSE(QImage("tiny.png").isNull()) << target << " " << side;
+        }
+}
+
+// As root a device node of the test's own stands in for /dev/null, so that a fault could never
+// replace the system's; others cannot replace /dev/null.
+QString linkToADevice(const QString& name) {
+    const bool own =
+        ::mknod("null-device", S_IFCHR | 0666, makedev(1, 3)) == 0 || QFileInfo::exists("null-device");
+    QFile::link(own ? QDir::current().filePath("null-device") : QStringLiteral("/dev/null"), name);
+    return name;
+}
+
+TEST(DrawCommand, ACommandFileOrOutputThatIsNotARegularFileIsRefused) {
+    test::WorkFolder folder;
+    folder.write("page.prv", "Line,10,10,20,10");
+    QDir().mkdir("folder.prv");
+    QDir().mkdir("folder.png");
+    ::mkfifo("fifo.prv", 0600);
+    ::mkfifo("fifo.png", 0600);
+    const QStringList bad[] = {
+        {"missing.prv", "-o", "page.png"},
+        {"folder.prv", "-o", "page.png"},
+        {"fifo.prv", "-o", "page.png"},
+        {"/dev/zero", "-o", "page.png"},
+        {"page.prv", "-o", "folder.png"},
+        {"page.prv", "-o", "fifo.png"},
+        {"page.prv", "-o", linkToADevice("device.png")},
+    };
+    for (const QStringList& args : bad) {
+        const ToolRun run = draw(args);
+        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << args.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists("page.png")) << args.join(' ').toStdString();
+    }
+    EXPECT_TRUE(QFileInfo("folder.png").isDir());
+    EXPECT_FALSE(QFileInfo("fifo.png").isFile());
+    EXPECT_TRUE(QFileInfo("device.png").isSymLink());
 }
 
 } // namespace

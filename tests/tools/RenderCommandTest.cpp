@@ -2,15 +2,20 @@
 #include "SheetToolRun.h"
 #include "TempFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <tuple>
+
+#include <csignal>
+#include <sys/stat.h>
 
 namespace veridi {
 namespace {
@@ -19,6 +24,11 @@ using test::fieldsOf;
 using test::realField;
 using test::runSheet;
 using test::ToolRun;
+
+QByteArray readBytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct Word {
     QString text;
@@ -233,7 +243,17 @@ TEST(RenderCommand, FailuresAndBadOptions) {
         {"--mode", "both", "-o", "a.pdf", "--sheets", "2", "--in", "set.txt"},
         {"--mode", "both", "-o", "a.png", "--sheets", "2", "--answers-at-end"},
         {"--mode", "both", "-o", "a.pdf", "--answers-at-end=yes"},
+        // The last seed would pass the largest one.
+        {"--mode", "both", "-o", "a.pdf", "--seed", "9223372036854775807", "--sheets", "3"},
+        {"--mode", "both", "-o", "a.pdf", "--seed", "9223372036854765809", "--sheets", "10000"},
+        // Outputs that are not regular files: never replaced.
+        {"--mode", "both", "-o", "fifo.pdf"},
+        {"--mode", "both", "-o", "folder.pdf"},
+        {"--mode", "both", "--sheets", "2", "-o", "fifo.png"},
     };
+    ::mkfifo("fifo.pdf", 0600);
+    ::mkfifo("fifo-2.png", 0600);
+    QDir().mkdir("folder.pdf");
     for (const QStringList& args : usage) {
         const ToolRun run = runSheet(QStringList{"render"} + args);
         const std::string name = args.join(u' ').toStdString();
@@ -241,6 +261,14 @@ TEST(RenderCommand, FailuresAndBadOptions) {
         EXPECT_EQ(run.err.count(u'\n'), 1) << name << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(u"veridi-sheet render: ")) << name;
     }
+    EXPECT_FALSE(QFileInfo("fifo.pdf").isFile());
+    EXPECT_FALSE(QFileInfo("fifo-2.png").isFile());
+    EXPECT_FALSE(QFileInfo::exists("fifo-1.png")) << "nothing is written when one output is refused";
+    const ToolRun last = runSheet({"render", "--mode", "problems", "--rows", "1", "--sheets", "3", "--seed",
+                                   "9223372036854775805", "-o", "l.png"});
+    EXPECT_EQ(last.status, 0) << last.err.toStdString();
+    EXPECT_TRUE(last.err.startsWith(u"seeds 9223372036854775805 to 9223372036854775807 "))
+        << last.err.toStdString();
     for (const char* out : {"missing/sheet.png", "missing/sheet.pdf", "."}) {
         const ToolRun run = runSheet({"render", "--mode", "both", "--in", "set.txt", "-o", out});
         EXPECT_EQ(run.status, out == QStringLiteral(".") ? 2 : 1) << out << ": " << run.err.toStdString();
@@ -321,6 +349,32 @@ TEST(RenderCommand, ABatchOfImagesIsNumberedWithEachSheetAsItsOwnRender) {
     EXPECT_EQ(one.err, u"seed 3 (--seed 3 makes this sheet again)\n");
     EXPECT_TRUE(QFile::exists("one.jpg"));
     EXPECT_FALSE(QFile::exists("one-1.jpg"));
+}
+
+// A batch ended by a signal while its PDF is being written leaves the PDF that was there, whole,
+// and nothing else.
+TEST(RenderCommand, ABatchEndedBySignalLeavesTheOldPdf) {
+    test::WorkFolder folder;
+    const QByteArray old = QByteArray("%PDF-1.4 the user's own sheets\n").repeated(50);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        folder.write("out.pdf", old);
+        QProcess batch;
+        batch.start(QStringLiteral(VERIDI_SHEET),
+                    {"render", "--mode", "both", "--sheets", "500", "--seed", "1", "-o", "out.pdf"});
+        ASSERT_TRUE(batch.waitForStarted());
+        const auto begun = [&] {
+            return QDir::current().entryList(QDir::Files | QDir::Hidden).size() > 1 ||
+                   readBytes("out.pdf") != old;
+        };
+        for (int waited = 0; waited < 600 && !begun(); ++waited)
+            QThread::msleep(50);
+        ASSERT_TRUE(begun()) << signal;
+        ::kill(pid_t(batch.processId()), signal);
+        ASSERT_TRUE(batch.waitForFinished(60000)) << signal;
+        EXPECT_EQ(batch.exitStatus(), QProcess::CrashExit) << signal;
+        EXPECT_EQ(readBytes("out.pdf"), old) << signal;
+        EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"}) << signal;
+    }
 }
 
 } // namespace
