@@ -118,14 +118,7 @@ void DrawEngine::SaveList() {
     if (!name || name->isEmpty())
         return;
     SaveName = *name;
-    const QString text =
-        lists.ListByManual.isEmpty() ? QString() : lists.ListByManual.join(QStringLiteral("\r\n")) + "\r\n";
-    bool fits = true;
-    QByteArray bytes = encodeCp932(text, &fits);
-    // Characters code page 932 cannot hold would be lost as "?"; such a list is kept whole in
-    // UTF-8, whose byte-order mark the command file reader recognises.
-    if (!fits)
-        bytes = "\xEF\xBB\xBF" + text.toUtf8();
+    const QByteArray bytes = encodeCommandFile(lists.ListByManual);
     // Written whole or not at all: a failure never leaves half a list, and the old one stays.
     QString reason;
     if (!writeWholeFile(*name, bytes, &reason))

@@ -109,22 +109,6 @@ void setEntry(QStringList& lines, const QString& section, const QString& key, co
         lines.insert(insertAt, entry);
 }
 
-// The bytes a file of these lines holds.
-QByteArray encodeLines(const QStringList& lines) {
-    // Code page 932 while every text fits it; a text it cannot hold (such as "€" or "한") would
-    // come back as "?", so the file is then written in UTF-8 behind a byte-order mark.
-    QByteArray bytes;
-    bool fits = true;
-    for (const QString& line : lines) {
-        bool lineFits = true;
-        bytes += encodeCp932(line, &lineFits) + "\r\n";
-        fits = fits && lineFits;
-    }
-    if (!fits)
-        bytes = "\xEF\xBB\xBF" + lines.join(QLatin1String("\r\n")).toUtf8() + "\r\n";
-    return bytes;
-}
-
 } // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
@@ -161,7 +145,7 @@ bool IniFile::endSave() {
     // a file too large to have been read stays as it is.
     if (path_.isEmpty() || (saved.kind != FileKind::Regular && saved.kind != FileKind::Missing))
         return false;
-    if (!writeWholeFile(path_, encodeLines(saved.lines)))
+    if (!writeWholeFile(path_, encodeCommandFile(saved.lines)))
         return false;
     saved.kind = FileKind::Regular;
     read_ = std::move(saved);
