@@ -187,6 +187,10 @@ void SheetComposer::composeGrid(int mode, const Input& input, DrawFont& F) {
     engine_.SetFontSets(exam);
     const Real sw = engine_.GetWidth(input.sign + u' ');
     const Real sh = engine_.GetHeight(input.sign + u' ');
+    // Problems drawn smaller than stored take their numbers and the gap after them down alike,
+    // so the cell keeps its proportions.
+    const bool reduced = sizes_.exam < s.FntExam.Size;
+    const Real gap = reduced ? s.ExamSeparate * sizes_.exam / s.FntExam.Size : Real(s.ExamSeparate);
 
     // Filled column by column; the grid ends with the last problem both operand lists hold.
     const qsizetype available = std::min(input.problems.first.size(), input.problems.second.size());
@@ -201,8 +205,7 @@ void SheetComposer::composeGrid(int mode, const Input& input, DrawFont& F) {
             if (s.fExNum) {
                 const QString N = s.ExNumLeft + QStringLiteral("%1").arg(n, 2) + s.ExNumRight;
                 PageStrToFont(engine_.strings.SubTitle, F);
-                // Problems drawn smaller than stored take their numbers down with them.
-                if (sizes_.exam < s.FntExam.Size)
+                if (reduced)
                     F.size = std::min(F.size, sizes_.exam);
                 EmitFontChange(F);
                 engine_.PrevTextOut(colX, y, N, kNil);
@@ -211,7 +214,7 @@ void SheetComposer::composeGrid(int mode, const Input& input, DrawFont& F) {
             }
             EmitFontChange(exam);
             engine_.SetFontSets(exam);
-            composeCell(mode, input, n, colX + numW + s.ExamSeparate, y, sw, sh);
+            composeCell(mode, input, n, colX + numW + gap, y, sw, sh);
             y += cellH;
         }
         colX += cellW;
