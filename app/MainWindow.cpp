@@ -277,6 +277,9 @@ void TForm1::BtnMakeClick() {
     setListLines(Memo1, problems->first);
     setListLines(Memo2, problems->second);
     setListLines(Memo3, problems->answers);
+    // The preview never shows a page of an earlier set.
+    if (lastPage_ && FrmPrev && FrmPrev->isVisible())
+        composePage(*lastPage_);
 }
 
 void TForm1::composePage(int mode) {
@@ -286,7 +289,12 @@ void TForm1::composePage(int mode) {
     if (!FrmPrev->isVisible())
         FrmPrev->show();
     const ProblemSet problems{listLines(Memo1), listLines(Memo2), listLines(Memo3)};
-    composer_->ComposeSheet(mode, {Sets, DateTime, problems, LblKigou->text(), TabControl1->currentIndex()});
+    const FitOutcome outcome = composer_->ComposeSheet(
+        mode, {Sets, DateTime, problems, LblKigou->text(), TabControl1->currentIndex()});
+    if (!outcome.composed)
+        return;
+    lastPage_ = mode;
+    FitPanel->setText(outcome.message());
 }
 
 void TForm1::Button1Click() {
@@ -305,15 +313,16 @@ void TForm1::S1Click() {
 void TForm1::Print1Click() {
     if (!FrmPrev)
         return;
+    // The page printed is the page last composed; showing the preview empties its list, so the
+    // page is composed again from the set the lists hold.
+    if (lastPage_ && (!FrmPrev->isVisible() || FrmPrev->engine().lists.ListbyProgram.isEmpty()))
+        composePage(*lastPage_);
     if (FrmPrev->engine().lists.ListbyProgram.isEmpty()) {
         prompts_.message(
             QStringLiteral("印刷するページがありません。「問題」か「答え」でページを作って下さい"),
             Prompts::Icon::Information);
         return;
     }
-    // The page printed is the page the preview shows, so the preview comes up first.
-    if (!FrmPrev->isVisible())
-        FrmPrev->show();
     FrmPrev->PrintOut();
 }
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -92,6 +93,8 @@ public:
     QStatusBar* StBarInf = nullptr;
     // The status bar's second panel, where the long part of the current hint stands.
     QLabel* HintPanel = nullptr;
+    // The status bar's last panel: what the last composition had to make smaller, if anything.
+    QLabel* FitPanel = nullptr;
     TAboutBox* AboutBox = nullptr;
     QAction* Help2 = nullptr;
     QAction* A1 = nullptr;
@@ -169,6 +172,8 @@ private:
     // A page text's "設定": the preview's record takes the box's text, the dialog edits both,
     // the box and the stored text take the result, and the record keeps only the format.
     void editPageText(QLineEdit* box, QString& stored, TPageStr& record, bool (TFrmPrev::*edit)());
+    // Composes the page into the preview, showing the preview first; the status bar tells
+    // whether the page had to be drawn smaller.
     void composePage(int mode);
     void EdtMin1Exit(QLineEdit* box, const QString& remembered);
     void EdtRowExit(const QString& remembered);
@@ -186,6 +191,8 @@ private:
     // The checked boxes' entering and leaving; it keeps each box's text as it was on entry.
     BoxEntries* entries_ = nullptr;
     std::unique_ptr<SheetComposer> composer_;
+    // The page last composed (SheetComposer::Mode), so that a new set or a print shows it anew.
+    std::optional<int> lastPage_;
 };
 
 } // namespace veridi

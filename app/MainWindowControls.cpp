@@ -97,6 +97,8 @@ void TForm1::buildStatusBar() {
     StBarInf->addWidget(information);
     HintPanel = new QLabel(StBarInf);
     StBarInf->addWidget(HintPanel, 1);
+    FitPanel = named(new QLabel(StBarInf), QStringLiteral("FitPanel"));
+    StBarInf->addPermanentWidget(FitPanel);
     StBarInf->installEventFilter(this);
     setStatusBar(StBarInf);
 }

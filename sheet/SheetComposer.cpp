@@ -79,10 +79,20 @@ QString SheetComposer::headerText(const QString& text) const {
     return text;
 }
 
-void SheetComposer::ComposeSheet(int mode, Input input) {
+FitOutcome SheetComposer::ComposeSheet(int mode, Input input) {
+    FitOutcome outcome;
     if (input.problems.first.isEmpty())
-        return;
+        return outcome;
+    outcome.composed = true;
+    outcome.stored = storedSizes(input);
+    outcome.drawn = fittedSizes(input, outcome.stored, outcome.fits);
+    writePage(mode, input, outcome.drawn);
+    updateProgram_();
+    return outcome;
+}
 
+void SheetComposer::writePage(int mode, Input& input, const PageSizes& sizes) {
+    sizes_ = sizes;
     engine_.ClearProgramList();
     engine_.PrevInit();
     DrawFont F;
@@ -90,10 +100,10 @@ void SheetComposer::ComposeSheet(int mode, Input input) {
     composeHeaderAndFooter(input, F);
     composeTitles(mode, input, F);
     composeGridArea(input.settings);
+    gridStart_ = engine_.lists.ListbyProgram.size();
     // A hand-edited settings file may hold no rows or columns: then there is no grid to fill.
     if (input.settings.ExamRowN >= 1 && input.settings.ExamColN >= 1)
         composeGrid(mode, input, F);
-    updateProgram_();
 }
 
 void SheetComposer::composeHeaderAndFooter(const Input& input, DrawFont& F) {
@@ -119,7 +129,9 @@ void SheetComposer::composeTitles(int mode, Input& input, DrawFont& F) {
 
     const Real titleY = num(engine_.strings.PageTitle.psY);
     PageStrToFont(engine_.strings.PageTitle, F);
+    F.size = sizes_.title;
     EmitFontChange(F);
+    titleCommand_ = engine_.lists.ListbyProgram.size();
     engine_.PrevpageTitle(s.sPageTitle, engine_.strings.PageTitle.psPos, num(engine_.strings.PageTitle.psX),
                           titleY);
     engine_.SetFontSets(F);
@@ -127,10 +139,14 @@ void SheetComposer::composeTitles(int mode, Input& input, DrawFont& F) {
 
     const Real subTitleY = num(engine_.strings.SubTitle.psY);
     PageStrToFont(engine_.strings.SubTitle, F);
+    F.size = sizes_.subTitle;
     EmitFontChange(F);
     const QString subTitle = mode == Answers ? s.sSubTitle + QStringLiteral(" (答)") : s.sSubTitle;
+    subTitleCommand_ = engine_.lists.ListbyProgram.size();
     engine_.PrevSubTitle(subTitle, engine_.strings.SubTitle.psPos, num(engine_.strings.SubTitle.psX),
                          subTitleY);
+    // The date box is sized in the subtitle's stored font, however small the subtitle is drawn.
+    PageStrToFont(engine_.strings.SubTitle, F);
     engine_.SetFontSets(F);
     s.WindowTop = double(std::max<Real>(s.WindowTop, subTitleY + h));
 
@@ -166,10 +182,15 @@ void SheetComposer::composeGrid(int mode, const Input& input, DrawFont& F) {
     const WorksheetSettings& s = input.settings;
     const Real cellW = (WindowInner - s.WindowLeft) / s.ExamColN;
     const Real cellH = (WindowUnder - WindowUpper) / s.ExamRowN;
-    const DrawFont exam = examFont(s.FntExam);
+    DrawFont exam = examFont(s.FntExam);
+    exam.size = sizes_.exam;
     engine_.SetFontSets(exam);
     const Real sw = engine_.GetWidth(input.sign + u' ');
     const Real sh = engine_.GetHeight(input.sign + u' ');
+    // Problems drawn smaller than stored take their numbers and the gap after them down alike,
+    // so the cell keeps its proportions.
+    const bool reduced = sizes_.exam < s.FntExam.Size;
+    const Real gap = reduced ? s.ExamSeparate * sizes_.exam / s.FntExam.Size : Real(s.ExamSeparate);
 
     // Filled column by column; the grid ends with the last problem both operand lists hold.
     const qsizetype available = std::min(input.problems.first.size(), input.problems.second.size());
@@ -184,6 +205,8 @@ void SheetComposer::composeGrid(int mode, const Input& input, DrawFont& F) {
             if (s.fExNum) {
                 const QString N = s.ExNumLeft + QStringLiteral("%1").arg(n, 2) + s.ExNumRight;
                 PageStrToFont(engine_.strings.SubTitle, F);
+                if (reduced)
+                    F.size = std::min(F.size, sizes_.exam);
                 EmitFontChange(F);
                 engine_.PrevTextOut(colX, y, N, kNil);
                 engine_.SetFontSets(F);
@@ -191,7 +214,7 @@ void SheetComposer::composeGrid(int mode, const Input& input, DrawFont& F) {
             }
             EmitFontChange(exam);
             engine_.SetFontSets(exam);
-            composeCell(mode, input, n, colX + numW + s.ExamSeparate, y, sw, sh);
+            composeCell(mode, input, n, colX + numW + gap, y, sw, sh);
             y += cellH;
         }
         colX += cellW;

@@ -4,12 +4,23 @@
 #include "OperationNames.h"
 #include "PageDefaults.h"
 
+#include <cstdio>
+
 namespace veridi::sheettool {
 namespace {
 
 // The preview window's designed size, which the page view is fitted to when the stored view is
 // the page view.
 const QSize kPreviewClientSize(480, 600);
+
+void reportFit(const QString& message) {
+    // A batch of sheets of one layout is reduced alike: the line is said once, not per page.
+    static QString said;
+    if (message.isEmpty() || message == said)
+        return;
+    said = message;
+    std::fprintf(stderr, "veridi-sheet: %s\n", message.toUtf8().constData());
+}
 
 } // namespace
 
@@ -37,8 +48,9 @@ void WorksheetSession::compose(SheetComposer::Mode mode, const ProblemSet& probl
         doc.engine.view.Visible = true;
         doc.Show(kPreviewClientSize);
     }
-    composer_.ComposeSheet(mode,
-                           {settings, DateTime, problems, operationNames(operation_).sign, int(operation_)});
+    const FitOutcome outcome = composer_.ComposeSheet(
+        mode, {settings, DateTime, problems, operationNames(operation_).sign, int(operation_)});
+    reportFit(outcome.message());
 }
 
 } // namespace veridi::sheettool

@@ -32,7 +32,7 @@ public:
     bool ready() const { return doc.ready(); }
 
     // "問題(&Q)" or "答え(&A)": shows the preview if it is hidden, then composes the page into it,
-    // which draws it on the page image.
+    // which draws it on the page image. A page drawn smaller than stored is said on stderr.
     void compose(SheetComposer::Mode mode, const ProblemSet& problems);
 
     PreviewDocument doc;

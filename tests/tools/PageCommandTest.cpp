@@ -183,11 +183,13 @@ TEST(PageCommand, TheStoredUnitMeasuresUnlessTheOptionOverridesIt) {
     test::WorkFolder folder;
     folder.write("pixel.ini", settingsFile("[Unit]\nType=0\n"));
     folder.write("one.txt", "1\t2\t3\n");
-    // With numbers on, the problem starts at the left margin + the number's width + the gap,
-    // so the number's width shows the unit it was measured in.
-    const auto numberWidth = [](const ToolRun& run) {
+    // The date box is as wide as the date line measured in the subtitle's font, so its width
+    // shows the unit it was measured in. (Margins of 10 inches or 10 dots leave no room for
+    // the grid, whose problems are then drawn smaller.)
+    const auto boxWidth = [](const ToolRun& run) {
         const auto c = commandsOf(run);
-        return realField(textsOf(c, "1 ＋ 2 = ").value(0), 1) - 10 - 10;
+        const QStringList top = c.value(indexOf(c, u"Line"_qs));
+        return realField(top, 3) - realField(top, 1);
     };
     const ToolRun stored =
         runSheet({"page", "--mode", "problems", "--in", "one.txt", "--settings", "pixel.ini"});
@@ -197,10 +199,10 @@ TEST(PageCommand, TheStoredUnitMeasuresUnlessTheOptionOverridesIt) {
     ASSERT_EQ(stored.status, 0) << stored.err.toStdString();
     ASSERT_EQ(mm.status, 0) << mm.err.toStdString();
     ASSERT_EQ(inch.status, 0) << inch.err.toStdString();
-    ASSERT_GT(numberWidth(mm), 0);
+    ASSERT_GT(boxWidth(mm), 0);
     // 600 printer dots to the inch, 25.4 mm to the inch.
-    EXPECT_NEAR(numberWidth(stored) / numberWidth(mm), 600 / 25.4, 0.5);
-    EXPECT_NEAR(numberWidth(mm) / numberWidth(inch), 25.4, 0.5);
+    EXPECT_NEAR(boxWidth(stored) / boxWidth(mm), 600 / 25.4, 0.5);
+    EXPECT_NEAR(boxWidth(mm) / boxWidth(inch), 25.4, 0.5);
 }
 
 TEST(PageCommand, GeneratedProblemsAreTheProblemsSubcommandsSet) {
