@@ -124,6 +124,111 @@ QByteArray randomBytes(int count, quint32 seed) {
     return bytes;
 }
 
+QByteArray progressiveJpeg(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {const_cast<JSAMPLE*>(rgb.constScanLine(int(info.next_scanline)))};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    std::free(out);
+    return bytes;
+}
+
+namespace {
+
+void putSegment(QByteArray& out, quint8 marker, const QByteArray& body) {
+    out.append(char(0xFF));
+    out.append(char(marker));
+    out.append(char((body.size() + 2) >> 8));
+    out.append(char((body.size() + 2) & 0xFF));
+    out.append(body);
+}
+
+// Huffman-coded bits, with a zero stuffed after every 0xFF byte and the last byte filled with ones.
+class BitWriter {
+public:
+    void put(quint32 code, int length) {
+        for (int i = length - 1; i >= 0; --i) {
+            byte_ = quint8((byte_ << 1) | ((code >> i) & 1));
+            if (++bits_ == 8)
+                flush();
+        }
+    }
+    QByteArray finish() {
+        while (bits_ != 0)
+            put(1, 1);
+        return out_;
+    }
+
+private:
+    void flush() {
+        out_.append(char(byte_));
+        if (byte_ == 0xFF)
+            out_.append('\0');
+        byte_ = 0;
+        bits_ = 0;
+    }
+    QByteArray out_;
+    quint8 byte_ = 0;
+    int bits_ = 0;
+};
+
+} // namespace
+
+QByteArray emptyScansJpeg(quint16 width, quint16 height, int components, int scans) {
+    QByteArray out("\xFF\xD8", 2);
+    putSegment(out, 0xDB, QByteArray(1, '\0') + QByteArray(64, '\1')); // a table of ones
+    QByteArray frame;
+    frame.append(char(8));
+    frame.append(char(height >> 8)).append(char(height & 0xFF));
+    frame.append(char(width >> 8)).append(char(width & 0xFF));
+    frame.append(char(components));
+    for (int c = 0; c < components; ++c)
+        frame.append(char(c + 1)).append(char(0x11)).append('\0');
+    putSegment(out, 0xC2, frame); // progressive
+    // AC table 0: the end-of-band runs of 2^r blocks (r = 0 to 14), each a 4-bit code.
+    QByteArray table(1, char(0x10));
+    table.append(QByteArray(3, '\0')).append(char(15)).append(QByteArray(12, '\0'));
+    for (int r = 0; r < 15; ++r)
+        table.append(char(r << 4));
+    putSegment(out, 0xC4, table);
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    for (int s = 0; s < scans; ++s) {
+        // One component, its coefficients 1 to 63: a first AC scan, no coefficient in any block.
+        const char header[] = {1, char(s % components + 1), 0x00, 1, 63, 0x00};
+        putSegment(out, 0xDA, QByteArray(header, sizeof header));
+        BitWriter bits;
+        for (qint64 left = blocks; left > 0;) {
+            const qint64 run = std::min<qint64>(left, 32767);
+            int r = 0;
+            while ((qint64{2} << r) <= run)
+                ++r;
+            bits.put(quint32(r), 4);
+            bits.put(quint32(run - (qint64{1} << r)), r);
+            left -= run;
+        }
+        out.append(bits.finish());
+    }
+    return out.append("\xFF\xD9", 2);
+}
+
 QByteArray redRectangleWmf() {
     QByteArray records;
     putDwords(records, {5});

@@ -1,0 +1,103 @@
+#include "JpegDecoder.h"
+#include "JpegFrame.h"
+#include "PictureBytes.h"
+#include "PictureLimits.h"
+#include "SvgCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace veridi {
+namespace {
+
+struct JpegRow {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    qint64 scans;
+    bool decoded;
+    const char* problem; // a part of the problem's text; empty for none
+};
+
+// Hostile JPEGs are refused from their markers, before the decoder spends time or memory.
+TEST(JpegFrame, ScansAndCoefficientsOfALargePictureAreBoundedBeforeDecoding) {
+    const QImage picture = test::noiseImage(64, 48);
+    const JpegRow rows[] = {
+        {"sequential", [&] { return test::qtEncoded(picture, "JPEG"); }, 1, true, ""},
+        {"progressive as libjpeg writes it", [&] { return test::progressiveJpeg(picture); }, 10, true, ""},
+        {"small with many empty scans", [] { return test::emptyScansJpeg(64, 48, 3, 300); }, 300, true, ""},
+        {"990 empty scans of 32767 x 1953 grey pixels",
+         [] { return test::emptyScansJpeg(32767, 1953, 1, 990); }, 990, false, "990 scans"},
+        {"one scan whose colour coefficients take 384 MB",
+         [] { return test::emptyScansJpeg(32767, 1953, 3, 1); }, 1, false, "memory"},
+        {"larger than any picture drawn",
+         [&] { return test::withJpegSize(test::qtEncoded(picture, "JPEG"), 60000, 60000); }, 1, false,
+         "60000 x 60000"},
+    };
+    for (const auto& row : rows) {
+        const QByteArray bytes = row.bytes();
+        EXPECT_EQ(jpegFrame(bytes).scans, row.scans) << row.name;
+        PictureProblem problem;
+        const QImage image =
+            decodeJpeg(bytes, picturelimits::kMaxKeptPixels, picturelimits::kMaxSlotPixels, &problem);
+        EXPECT_EQ(!image.isNull(), row.decoded) << row.name;
+        EXPECT_EQ(problem.none(), row.decoded) << row.name;
+        EXPECT_TRUE(problem.text.contains(QLatin1String(row.problem)))
+            << row.name << ": " << qPrintable(problem.text);
+    }
+}
+
+QByteArray svgOf(const QByteArray& body) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)" + body +
+           "</svg>";
+}
+
+QByteArray repeated(const QByteArray& element, qint64 times) {
+    QByteArray body;
+    for (qint64 k = 0; k < times; ++k)
+        body += element;
+    return body;
+}
+
+QByteArray imageOf(const char* type, const QByteArray& bytes) {
+    return QByteArray(R"(<image width="10" height="10" xlink:href="data:image/)") + type + ";base64," +
+           bytes.toBase64() + R"("/>)";
+}
+
+struct SvgRow {
+    const char* name;
+    QByteArray svg;
+    qint64 imagePixels;
+    const char* problem; // a part of the problem's text; empty for none
+};
+
+TEST(SvgCost, ImagesInsideAConvertedMetafileObeyTheLimitsOfPictureFiles) {
+    const QByteArray bmp = test::qtEncoded(test::filledImage(40, 30, Qt::red), "BMP");
+    const SvgRow rows[] = {
+        {"shapes and two images",
+         svgOf(R"(<path d="M 0,0 L 5,5 10,0 Z"/>)" + repeated(imageOf("bmp", bmp), 2)), 2400, ""},
+        {"an image too large",
+         svgOf(imageOf("jpeg", test::withJpegSize(test::qtEncoded(test::filledImage(8, 8, Qt::red), "JPEG"),
+                                                  60000, 60000))),
+         0, "60000 x 60000"},
+        {"images too large together", svgOf(repeated(imageOf("bmp", test::withBmpSize(bmp, 4000, 3000)), 2)),
+         0, "images inside it"},
+        {"a JPEG image of too many scans", svgOf(imageOf("jpeg", test::emptyScansJpeg(32767, 1953, 1, 990))),
+         0, "990 scans"},
+        {"an image whose size cannot be read", svgOf(imageOf("png", "not a picture")), 0, "damaged"},
+        {"an image outside it", svgOf(R"(<image width="1" height="1" xlink:href="/etc/picture.png"/>)"), 0,
+         "outside"},
+    };
+    for (const auto& row : rows) {
+        const SvgCost cost = svgCost(row.svg);
+        EXPECT_TRUE(cost.problem.text.contains(QLatin1String(row.problem)))
+            << row.name << ": " << qPrintable(cost.problem.text);
+        EXPECT_EQ(cost.problem.none(), *row.problem == '\0') << row.name;
+        if (cost.problem.none()) {
+            EXPECT_EQ(cost.imagePixels, row.imagePixels) << row.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace veridi
