@@ -1,8 +1,10 @@
 #include "JpegDecoder.h"
 #include "JpegFrame.h"
 #include "PictureBytes.h"
+#include "PictureFile.h"
 #include "PictureLimits.h"
 #include "SvgCheck.h"
+#include "TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,16 @@ TEST(SvgCost, ImagesInsideAConvertedMetafileObeyTheLimitsOfPictureFiles) {
             EXPECT_EQ(cost.imagePixels, row.imagePixels) << row.name;
         }
     }
+}
+
+// The converter checks the images inside a metafile and says why it does not draw it.
+TEST(LoadPictureFile, MetafileHoldingAnImageBeyondTheLimitsIsLeftOutWithTheConvertersReason) {
+    test::WorkFolder folder;
+    const QString name =
+        folder.write("scans.emf", test::emfWithJpeg(test::emptyScansJpeg(16000, 2000, 3, 990), 16000, 2000));
+    const LoadedPicture loaded = loadPictureFile(name);
+    EXPECT_FALSE(loaded.picture);
+    EXPECT_EQ(loaded.problem.text, u"Its 990 scans of 16000 x 2000 pixels would take too long to decode.");
 }
 
 } // namespace

@@ -265,12 +265,11 @@ QByteArray redRectangleWmf() {
     return placeable + header + records;
 }
 
-QByteArray redRectangleEmf() {
-    QByteArray records;
-    putDwords(records, {39, 24, 1, 0, 0x000000FF, 0}); // solid red brush as object 1
-    putDwords(records, {37, 12, 1});                   // select it
-    putDwords(records, {43, 24, 0, 0, 100, 100});      // rectangle
-    putDwords(records, {14, 20, 0, 16, 20});           // end of file
+namespace {
+
+// An EMF of the records given (this many), framed by its header and end record.
+QByteArray emfOf(QByteArray records, quint32 count) {
+    putDwords(records, {14, 20, 0, 16, 20}); // end of file
 
     QByteArray header;
     const quint32 total = quint32(88 + records.size());
@@ -278,11 +277,56 @@ QByteArray redRectangleEmf() {
     putDwords(header, {0, 0, 100, 100});      // bounds in device pixels
     putDwords(header, {0, 0, 2646, 2646});    // frame in 0.01 mm
     putDwords(header, {0x464D4520, 0x10000}); // signature, version
-    putDwords(header, {total, 5});            // bytes, records
+    putDwords(header, {total, count + 2});    // bytes, records
     putWords(header, {2, 0});                 // handles, reserved
     putDwords(header, {0, 0, 0});             // description, palette
     putDwords(header, {1024, 768, 271, 203}); // reference device in pixels and millimetres
     return header + records;
+}
+
+} // namespace
+
+QByteArray redRectangleEmf() {
+    QByteArray records;
+    putDwords(records, {39, 24, 1, 0, 0x000000FF, 0}); // solid red brush as object 1
+    putDwords(records, {37, 12, 1});                   // select it
+    putDwords(records, {43, 24, 0, 0, 100, 100});      // rectangle
+    return emfOf(records, 3);
+}
+
+QByteArray emfWithJpeg(const QByteArray& jpeg, qint32 width, qint32 height) {
+    constexpr quint32 kJpegCompression = 4;
+    constexpr quint32 kRecordBytes = 80, kInfoBytes = 40;
+    const auto padded = quint32((jpeg.size() + 3) / 4 * 4);
+    QByteArray records;
+    // EMR_STRETCHDIBITS: bounds, destination, source, where the bitmap's header and bits lie,
+    // their usage and raster operation, the destination's size.
+    putDwords(records, {81,
+                        kRecordBytes + kInfoBytes + padded,
+                        0,
+                        0,
+                        100,
+                        100,
+                        0,
+                        0,
+                        0,
+                        0,
+                        quint32(width),
+                        quint32(height),
+                        kRecordBytes,
+                        kInfoBytes,
+                        kRecordBytes + kInfoBytes,
+                        quint32(jpeg.size()),
+                        0,
+                        0x00CC0020,
+                        100,
+                        100});
+    putDwords(records, {kInfoBytes, quint32(width), quint32(-height)});
+    putWords(records, {1, 0});
+    putDwords(records, {kJpegCompression, quint32(jpeg.size()), 0, 0, 0, 0});
+    records += jpeg;
+    records += QByteArray(padded - jpeg.size(), '\0');
+    return emfOf(records, 1);
 }
 
 } // namespace veridi::test

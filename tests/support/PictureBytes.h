@@ -34,5 +34,7 @@ QByteArray emptyScansJpeg(quint16 width, quint16 height, int components, int sca
 // Metafiles of one 100 x 100 rectangle filled red with a black outline.
 QByteArray redRectangleWmf();
 QByteArray redRectangleEmf();
+// An EMF that draws one JPEG image, passed through whole as EMF lets a JPEG be.
+QByteArray emfWithJpeg(const QByteArray& jpeg, qint32 width, qint32 height);
 
 } // namespace veridi::test
