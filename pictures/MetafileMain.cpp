@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     if (!stayWithParent(argc > 2 ? argv[2] : nullptr))
         return kParentGone;
     if (argc < 2 || argc > 3 || (std::strcmp(argv[1], "wmf") != 0 && std::strcmp(argv[1], "emf") != 0)) {
-        std::fprintf(stderr, "usage: %s wmf|emf [parent-pid] <metafile >svg\n", kName);
+        std::fprintf(stderr, "usage: %s wmf|emf [parent-pid] <metafile >picture\n", kName);
         return kWrongArguments;
     }
     limitResources();
