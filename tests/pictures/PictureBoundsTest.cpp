@@ -1,5 +1,6 @@
 #include "JpegDecoder.h"
 #include "JpegFrame.h"
+#include "MetafileImage.h"
 #include "PictureBytes.h"
 #include "PictureFile.h"
 #include "PictureLimits.h"
@@ -47,6 +48,35 @@ TEST(JpegFrame, ScansAndCoefficientsOfALargePictureAreBoundedBeforeDecoding) {
         EXPECT_TRUE(problem.text.contains(QLatin1String(row.problem)))
             << row.name << ": " << qPrintable(problem.text);
     }
+}
+
+TEST(JpegFrame, CoefficientsOfAProgressivePictureCountItsSubsampledColours) {
+    // 64 x 48 with halved colours: 8 x 6 blocks of brightness, 4 x 3 of each colour.
+    EXPECT_EQ(jpegFrame(test::progressiveJpeg(test::noiseImage(64, 48))).coefficientBytes,
+              (48 + 2 * 12) * 128);
+    EXPECT_EQ(jpegFrame(test::qtEncoded(test::noiseImage(64, 48), "JPEG")).coefficientBytes, 0)
+        << "sequential";
+}
+
+// The converter's picture is taken only when its bytes are exactly one of the pixels allowed.
+TEST(MetafileImage, PictureFromTheConverterIsTakenOnlyWhole) {
+    const QByteArray bytes = metafileImageBytes(test::filledImage(30, 20, Qt::red));
+    const QImage back = metafileImageFrom(bytes, 600);
+    ASSERT_EQ(back.size(), QSize(30, 20));
+    EXPECT_EQ(back.pixel(29, 19), qRgb(255, 0, 0));
+    QByteArray huge = bytes;
+    huge[2] = 1; // 65566 pixels wide
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 maxPixels;
+    } refused[] = {
+        {"more pixels than allowed", bytes, 599},       {"cut short", bytes.chopped(1), 600},
+        {"a byte too many", bytes + 'x', 600},          {"a header alone", bytes.left(8), 600},
+        {"a side beyond any picture", huge, 1LL << 40}, {"nothing", QByteArray(), 600},
+    };
+    for (const auto& row : refused)
+        EXPECT_TRUE(metafileImageFrom(row.bytes, row.maxPixels).isNull()) << row.name;
 }
 
 QByteArray svgOf(const QByteArray& body) {
