@@ -38,7 +38,9 @@ PictureProblem PictureProblem::tooManyScans(qint64 scans, qint64 width, qint64 h
 }
 
 PictureProblem PictureProblem::tooMuchDecoderMemory(qint64 bytes) {
-    return {QStringLiteral("Decoding it would take more than %1 MB of memory.").arg(bytes >> 20)};
+    return {QStringLiteral("Decoding it would take %1 MB of memory; at most %2 MB are allowed.")
+                .arg(bytes >> 20)
+                .arg(picturelimits::kMaxJpegDecoderBytes >> 20)};
 }
 
 PictureProblem PictureProblem::noRoom(qint64 pixels) {
