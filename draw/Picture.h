@@ -8,7 +8,7 @@
 namespace veridi {
 
 // A decoded picture of a PICTURE command, ready to be drawn stretched into a rectangle on any
-// target. Raster and vector pictures implement it.
+// target. A metafile is drawn into one by the converter program.
 class Picture {
 public:
     virtual ~Picture() = default;

@@ -1,12 +1,10 @@
 // The metafile converters on any bytes, in this process as the converter program runs them; the
-// first byte picks WMF or EMF. The SVG they give is then parsed and drawn as the program does.
+// first byte picks WMF or EMF. The SVG they give is then drawn as the converter program draws it.
 
 #include "FuzzSupport.h"
 #include "MetafileConverter.h"
-#include "VectorPicture.h"
-
-#include <QImage>
-#include <QPainter>
+#include "MetafileRaster.h"
+#include "PictureLimits.h"
 
 using namespace veridi;
 
@@ -18,11 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray svg = (data[0] % 2 == 0 ? wmfToSvg(bytes) : emfToSvg(bytes)).svg;
     if (svg.isEmpty())
         return 0;
-    if (const auto picture = VectorPicture::fromSvg(svg)) {
-        QImage page(32, 32, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        picture->draw(painter, QRectF(2, 2, 28, 20));
-    }
+    const RasterizedMetafile drawn = rasterizeSvg(svg);
+    veridi::fuzz::require(qint64(drawn.image.width()) * drawn.image.height() <=
+                              picturelimits::kMaxMetafilePixels,
+                          "a metafile is drawn within its pixels");
     return 0;
 }

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const PictureLimits limits = smallLimits();
     MetafileTime metafileTime(std::chrono::milliseconds(1000));
-    PictureLoader loader(limits, 0, metafileTime);
+    PictureCache cache;
+    PictureLoader loader(limits, 0, metafileTime, cache);
     const PictureSlot first = loader.load(path);
     const PictureSlot second = loader.load(path);
     require(first == second, "a file named twice gives one picture");

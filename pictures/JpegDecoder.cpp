@@ -1,6 +1,7 @@
 #include "JpegDecoder.h"
 
 #include "JpegErrorManager.h"
+#include "JpegFrame.h"
 #include "PictureLimits.h"
 
 #include <csetjmp>
@@ -12,8 +13,6 @@ namespace {
 // A progressive file can ask for thousands of nearly empty scans and keep the decoder busy for
 // minutes; real pictures use a dozen or so.
 constexpr int kMaxScans = 1000;
-// Working memory of the decoder itself (coefficient buffers of progressive files).
-constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
 
 struct Decoder {
     jpeg_decompress_struct info;
@@ -27,29 +26,35 @@ struct Decoder {
     }
 };
 
+// The frame's scans were counted before decoding; this holds for scans the count missed.
 void limitScans(j_common_ptr codec) {
     auto* info = reinterpret_cast<j_decompress_ptr>(codec);
-    if (info->input_scan_number > kMaxScans)
+    const qint64 pixels = qint64(info->image_width) * info->image_height;
+    if (info->input_scan_number > kMaxScans ||
+        info->input_scan_number * pixels > picturelimits::kMaxJpegScanPixels)
         (*codec->err->error_exit)(codec);
 }
 
 // First phase: header and output format. Only plain data lives in this frame, so that a jump
 // out of libjpeg skips no destructor.
-bool readHeader(Decoder& d, const QByteArray& bytes, qint64 maxPixels, qint64 roomPixels) {
+bool readHeader(Decoder& d, const QByteArray& bytes, qint64 maxPixels, qint64 roomPixels,
+                PictureProblem& problem) {
     if (setjmp(d.error.jump))
         return false;
     d.info.err = installJpegErrorManager(d.error);
     jpeg_create_decompress(&d.info);
     d.created = true;
-    d.info.mem->max_memory_to_use = kMaxDecoderMemory;
+    d.info.mem->max_memory_to_use = long(picturelimits::kMaxJpegDecoderBytes);
     d.progress.progress_monitor = limitScans;
     d.info.progress = &d.progress;
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
         return false;
-    if (!picturelimits::acceptableSize(d.info.image_width, d.info.image_height))
+    if (!picturelimits::acceptableSize(d.info.image_width, d.info.image_height)) {
+        problem = PictureProblem::tooManyPixels(d.info.image_width, d.info.image_height);
         return false;
+    }
     const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     d.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
@@ -65,8 +70,11 @@ bool readHeader(Decoder& d, const QByteArray& bytes, qint64 maxPixels, qint64 ro
             break;
     }
     const qint64 pixels = qint64(d.info.output_width) * d.info.output_height;
-    return pixels <= maxPixels && pixels <= roomPixels &&
-           picturelimits::acceptableSize(d.info.output_width, d.info.output_height) &&
+    if (pixels <= maxPixels && pixels > roomPixels) {
+        problem = PictureProblem::noRoom(pixels);
+        return false;
+    }
+    return pixels <= maxPixels && picturelimits::acceptableSize(d.info.output_width, d.info.output_height) &&
            d.info.output_components == 4;
 }
 
@@ -104,18 +112,31 @@ bool readPixels(Decoder& d, QImage* image) {
     return true;
 }
 
-} // namespace
-
-QImage decodeJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 roomPixels) {
+QImage decodeCheckedJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 roomPixels,
+                         PictureProblem& problem) {
     Decoder d;
     std::memset(&d.info, 0, sizeof d.info);
     std::memset(&d.progress, 0, sizeof d.progress);
-    if (bytes.isEmpty() || !readHeader(d, bytes, maxPixels, roomPixels))
+    if (bytes.isEmpty() || !readHeader(d, bytes, maxPixels, roomPixels, problem))
         return {};
     QImage image(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
                  QImage::Format_RGB32);
     if (image.isNull() || !readPixels(d, &image))
         return {};
+    return image;
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& bytes, qint64 maxPixels, qint64 roomPixels, PictureProblem* problem) {
+    PictureProblem why = jpegFrameProblem(jpegFrame(bytes));
+    QImage image;
+    if (why.none())
+        image = decodeCheckedJpeg(bytes, maxPixels, roomPixels, why);
+    if (image.isNull() && why.none())
+        why = PictureProblem::damaged();
+    if (problem)
+        *problem = why;
     return image;
 }
 

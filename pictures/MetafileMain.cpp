@@ -1,10 +1,16 @@
-// veridi-metafile: converts one metafile into SVG (see MetafileProgram.h). The foreign parsers
-// run here rather than in the program, so that a fault, an endless loop or a runaway
-// allocation on a crafted file ends only this process.
+// veridi-metafile: converts one metafile into SVG and draws it into a picture (see
+// MetafileProgram.h). The foreign parsers and the drawing of the vectors run here rather than
+// in the program, so that a fault, an endless loop, a runaway allocation or a drawing of
+// millions of shapes on a crafted file ends only this process, when its time is up at the
+// latest.
 
 #include "MetafileConverter.h"
+#include "MetafileImage.h"
 #include "MetafileProgram.h"
+#include "MetafileRaster.h"
 #include "PictureLimits.h"
+
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -50,6 +56,9 @@ long long currentDataBytes() {
 void limitResources() {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    const auto cpuSeconds = rlim_t(picturelimits::kMetafileCpuTime.count());
+    const rlimit cpu{cpuSeconds, cpuSeconds};
+    setrlimit(RLIMIT_CPU, &cpu);
     const auto dataLimit = rlim_t(currentDataBytes() + kExtraMemoryBytes);
     const rlimit data{dataLimit, dataLimit};
     setrlimit(RLIMIT_DATA, &data);
@@ -67,13 +76,18 @@ bool readInput(QByteArray& bytes) {
     return !std::ferror(stdin);
 }
 
+bool writeOut(const QByteArray& bytes) {
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+           std::fflush(stdout) == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (!stayWithParent(argc > 2 ? argv[2] : nullptr))
         return kParentGone;
     if (argc < 2 || argc > 3 || (std::strcmp(argv[1], "wmf") != 0 && std::strcmp(argv[1], "emf") != 0)) {
-        std::fprintf(stderr, "usage: %s wmf|emf [parent-pid] <metafile >svg\n", kName);
+        std::fprintf(stderr, "usage: %s wmf|emf [parent-pid] <metafile >picture\n", kName);
         return kWrongArguments;
     }
     limitResources();
@@ -83,7 +97,15 @@ int main(int argc, char** argv) {
     const ConvertedMetafile converted = std::strcmp(argv[1], "wmf") == 0 ? wmfToSvg(bytes) : emfToSvg(bytes);
     if (converted.svg.isEmpty())
         return converted.fontsMissing ? kFontsMissing : kNotConverted;
-    const bool written = std::fwrite(converted.svg.constData(), 1, size_t(converted.svg.size()), stdout) ==
-                         size_t(converted.svg.size());
-    return written && std::fflush(stdout) == 0 ? kConverted : kNotConverted;
+    // The texts of the drawing need fonts, which need an application; it shows nothing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    char* appArgv[] = {const_cast<char*>(kName), nullptr};
+    const QGuiApplication app(appArgc, appArgv);
+    const RasterizedMetafile drawn = rasterizeSvg(converted.svg);
+    if (!drawn.problem.none())
+        return writeOut(drawn.problem.text.toUtf8()) ? kBeyondLimits : kNotConverted;
+    if (drawn.image.isNull())
+        return kNotConverted;
+    return writeOut(metafileImageBytes(drawn.image)) ? kConverted : kNotConverted;
 }

@@ -32,6 +32,9 @@ void reportNoConverter(const QString& program, const QString& reason) {
     });
 }
 
+// A reason is a sentence or two.
+constexpr qsizetype kMaxReasonBytes = 1000;
+
 } // namespace
 
 MetafileProcess::MetafileProcess(QString program) : program_(std::move(program)) {
@@ -46,10 +49,10 @@ QString MetafileProcess::besideProgram() {
     return QCoreApplication::applicationDirPath() + u'/' + QLatin1String(metafileprogram::kName);
 }
 
-QByteArray MetafileProcess::toSvg(MetafileKind kind, const QByteArray& bytes,
-                                  std::chrono::milliseconds time) {
+MetafileOutput MetafileProcess::convert(MetafileKind kind, const QByteArray& bytes,
+                                        std::chrono::milliseconds time) {
     if (time.count() <= 0)
-        return {};
+        return {MetafileOutput::TimedOut, {}};
     const QDeadlineTimer deadline(time);
     const QString kindName = kind == MetafileKind::Wmf ? QStringLiteral("wmf") : QStringLiteral("emf");
     process_.start(program_, {kindName, QString::number(QCoreApplication::applicationPid())});
@@ -61,21 +64,30 @@ QByteArray MetafileProcess::toSvg(MetafileKind kind, const QByteArray& bytes,
     }
     process_.write(bytes);
     process_.closeWriteChannel();
-    QByteArray svg;
+    QByteArray out;
     while (process_.state() == QProcess::Running) {
-        if (deadline.hasExpired() || svg.size() > picturelimits::kMaxSvgBytes) {
+        if (deadline.hasExpired() || out.size() > picturelimits::kMaxConverterOutputBytes) {
+            const bool late = deadline.hasExpired();
             stop();
-            return {};
+            return {late ? MetafileOutput::TimedOut : MetafileOutput::NotConverted, {}};
         }
         process_.waitForReadyRead(int(deadline.remainingTime()));
-        svg += process_.readAllStandardOutput();
+        out += process_.readAllStandardOutput();
     }
-    svg += process_.readAllStandardOutput();
+    out += process_.readAllStandardOutput();
     if (process_.exitStatus() != QProcess::NormalExit)
         return {};
-    if (process_.exitCode() == metafileprogram::kFontsMissing)
+    switch (process_.exitCode()) {
+    case metafileprogram::kConverted:
+        return {MetafileOutput::Converted, out};
+    case metafileprogram::kBeyondLimits:
+        return {MetafileOutput::BeyondLimits, out.left(kMaxReasonBytes)};
+    case metafileprogram::kFontsMissing:
         reportMissingFonts();
-    return process_.exitCode() == metafileprogram::kConverted ? svg : QByteArray();
+        return {};
+    default:
+        return {};
+    }
 }
 
 void MetafileProcess::stop() {

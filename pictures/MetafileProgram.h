@@ -4,7 +4,9 @@ namespace veridi::metafileprogram {
 
 // How the program and its converter, veridi-metafile, talk:
 //   veridi-metafile KIND [PARENT]
-// converts the metafile on standard input (KIND "wmf" or "emf") into SVG on standard output.
+// converts the metafile on standard input (KIND "wmf" or "emf") into SVG and draws that into a
+// picture, which it writes to standard output (MetafileImage.h); when the metafile is beyond
+// the limits of pictures, it writes why instead, as UTF-8 text.
 // Given the process id of the program that starts it, it ends at once when its parent is
 // another process: the program has gone before the converter got going.
 inline constexpr char kName[] = "veridi-metafile";
@@ -16,6 +18,7 @@ enum Status : int {
     kWrongArguments = 2,
     kFontsMissing = 3, // libwmf found none of its fonts: no WMF can be drawn
     kParentGone = 4,
+    kBeyondLimits = 5, // the images inside it are beyond the limits of picture files
 };
 
 } // namespace veridi::metafileprogram

@@ -2,43 +2,72 @@
 
 #include "FileError.h"
 #include "JpegDecoder.h"
+#include "MetafileImage.h"
 #include "MetafileProcess.h"
 #include "PictureLimits.h"
 #include "QtImageDecoder.h"
 #include "RasterPicture.h"
-#include "VectorPicture.h"
 
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace veridi {
 namespace {
 
-PictureSlot rasterOrEmpty(QImage image) {
+LoadedPicture raster(const QImage& image, const PictureProblem& problem) {
     if (image.isNull())
-        return nullptr;
-    return std::make_shared<RasterPicture>(std::move(image));
+        return {nullptr, problem};
+    return {std::make_shared<RasterPicture>(image), {}};
 }
 
-PictureSlot vectorOrEmpty(const QByteArray& svg) {
-    if (svg.isEmpty())
-        return nullptr;
-    return VectorPicture::fromSvg(svg);
+// A picture of at most maxPixels pixels, reduced in proportion when it has more.
+QImage reducedTo(const QImage& image, qint64 maxPixels) {
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (pixels <= maxPixels)
+        return image;
+    const double factor = std::sqrt(double(maxPixels) / double(pixels));
+    return image.scaled(std::max(1, int(image.width() * factor)), std::max(1, int(image.height() * factor)),
+                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-PictureSlot decode(const QString& extension, const QByteArray& bytes, const PictureLimits& limits) {
+LoadedPicture metafile(MetafileKind kind, const QByteArray& bytes, const PictureLimits& limits) {
+    if (limits.metafileTime.count() <= 0)
+        return {nullptr, PictureProblem::noConversionTime()};
+    const MetafileOutput out = MetafileProcess().convert(kind, bytes, limits.metafileTime);
+    switch (out.outcome) {
+    case MetafileOutput::TimedOut:
+        // Less than a metafile's own time was left to it: another refresh may give it more.
+        return {nullptr,
+                PictureProblem::conversionTooLong(limits.metafileTime.count(),
+                                                  limits.metafileTime >= picturelimits::kMetafileTime)};
+    case MetafileOutput::BeyondLimits:
+        return {nullptr, {QString::fromUtf8(out.bytes)}};
+    case MetafileOutput::NotConverted:
+        return {nullptr, PictureProblem::notConverted()};
+    case MetafileOutput::Converted:
+        break;
+    }
+    const QImage image =
+        reducedTo(metafileImageFrom(out.bytes, picturelimits::kMaxMetafilePixels), limits.maxPixels);
+    if (image.isNull())
+        return {nullptr, PictureProblem::notConverted()};
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (pixels > limits.roomPixels)
+        return {nullptr, PictureProblem::noRoom(pixels)};
+    return {std::make_shared<RasterPicture>(image), {}};
+}
+
+LoadedPicture decode(const QString& extension, const QByteArray& bytes, const PictureLimits& limits) {
+    PictureProblem problem;
     if (extension == u"jpg" || extension == u"jpeg")
-        return rasterOrEmpty(decodeJpeg(bytes, limits.maxPixels, limits.roomPixels));
-    if (extension == u"bmp")
-        return rasterOrEmpty(decodeWithQt(bytes, "bmp", limits.maxPixels, limits.roomPixels));
-    if (extension == u"ico")
-        return rasterOrEmpty(decodeWithQt(bytes, "ico", limits.maxPixels, limits.roomPixels));
-    if (extension == u"tif" || extension == u"tiff")
-        return rasterOrEmpty(decodeWithQt(bytes, "tiff", limits.maxPixels, limits.roomPixels));
+        return raster(decodeJpeg(bytes, limits.maxPixels, limits.roomPixels, &problem), problem);
     if (extension == u"wmf")
-        return vectorOrEmpty(MetafileProcess().toSvg(MetafileKind::Wmf, bytes, limits.metafileTime));
+        return metafile(MetafileKind::Wmf, bytes, limits);
     if (extension == u"emf")
-        return vectorOrEmpty(MetafileProcess().toSvg(MetafileKind::Emf, bytes, limits.metafileTime));
-    return nullptr;
+        return metafile(MetafileKind::Emf, bytes, limits);
+    const char* format = extension == u"bmp" ? "bmp" : extension == u"ico" ? "ico" : "tiff";
+    return raster(decodeWithQt(bytes, format, limits.maxPixels, limits.roomPixels, &problem), problem);
 }
 
 bool isPictureExtension(const QString& extension) {
@@ -50,17 +79,21 @@ bool isPictureExtension(const QString& extension) {
 
 } // namespace
 
-PictureSlot loadPictureFile(const QString& fileName, const PictureLimits& limits) {
+LoadedPicture loadPictureFile(const QString& fileName, const PictureLimits& limits) {
     if (!fileExists(fileName))
-        return nullptr;
+        return {nullptr, PictureProblem::missing()};
     const QFileInfo info(fileName);
     const QString extension = info.suffix().toLower();
+    if (!isPictureExtension(extension))
+        return {nullptr, PictureProblem::notAPictureName()};
     // The reported size spares reading a file known to be too large; a special file reports
     // none, so the reading itself stops at the limit too.
-    if (!isPictureExtension(extension) || info.size() > limits.maxFileBytes)
-        return nullptr;
+    if (info.size() > limits.maxFileBytes)
+        return {nullptr, PictureProblem::fileTooLarge(limits.maxFileBytes)};
     const std::optional<QByteArray> bytes = readFileUpTo(fileName, limits.maxFileBytes);
-    return bytes ? decode(extension, *bytes, limits) : nullptr;
+    if (!bytes)
+        return {nullptr, PictureProblem::fileTooLarge(limits.maxFileBytes)};
+    return decode(extension, *bytes, limits);
 }
 
 qint64 keptPixels(const PictureSlot& picture) {

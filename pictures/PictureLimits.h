@@ -32,8 +32,30 @@ constexpr qint64 kMaxSlotPixels = qint64{64} * 1024 * 1024;
 // kRefreshMetafileTime together, so that a refresh waits at most that long for its metafiles.
 constexpr std::chrono::milliseconds kMetafileTime{2000};
 constexpr std::chrono::milliseconds kRefreshMetafileTime{5000};
-// A converted metafile is taken into memory whole; a converter that writes more is stopped.
-constexpr qint64 kMaxSvgBytes = qint64{256} * 1024 * 1024;
+// The converter's own limit on the processor time it takes, for when nobody waits to kill it
+// (run by hand, or where it cannot die with its parent); the program kills it sooner.
+constexpr std::chrono::seconds kMetafileCpuTime{3};
+
+// A JPEG's scans each go over the whole picture, however little they hold: a file of hundreds
+// of nearly empty scans keeps the decoder busy for seconds. Scans times pixels stay below
+// this (a 64 M pixel picture may have 31 scans, a 12 M pixel one 166; real files have a dozen
+// at most), which the decoder goes through in well under a second.
+constexpr qint64 kMaxJpegScanPixels = 2'000'000'000;
+// The decoder's own working memory: a progressive JPEG's coefficients are held whole while it
+// is decoded (two bytes for every pixel of every component, fewer when the colours are
+// subsampled). A 64 M pixel picture with halved colours fits.
+constexpr qint64 kMaxJpegDecoderBytes = qint64{256} * 1024 * 1024;
+
+// A metafile is drawn by the converter program into a picture of this many pixels (2,000 x
+// 2,000 for a square one, about 200 dots per inch over a whole A4 page), so that however long
+// its vectors take to draw, the converter's time limit bounds it, and a redraw draws pixels.
+// Drawing goes with the pixels: a thousand lines across the whole picture take two seconds.
+constexpr qint64 kMaxMetafilePixels = 4'000'000;
+// A converter that writes more than such a picture is stopped.
+constexpr qint64 kMaxConverterOutputBytes = 8 + 4 * kMaxMetafilePixels;
+// The images inside a metafile are decoded at their full size to draw it: all of them together
+// stay below this, the size of a picture kept after decoding.
+constexpr qint64 kMaxSvgImagePixels = kMaxKeptPixels;
 
 } // namespace veridi::picturelimits
 

@@ -1,8 +1,5 @@
 #include "PictureLoader.h"
 
-#include "FileError.h"
-#include "PictureFile.h"
-
 #include <QFileInfo>
 
 namespace veridi {
@@ -15,35 +12,50 @@ bool isMetafile(const QString& fileName) {
 
 } // namespace
 
-PictureLoader::PictureLoader(const PictureLimits& limits, qint64 heldPixels, MetafileTime& metafileTime)
-    : limits_(limits), freePixels_(limits.roomPixels - heldPixels), metafileTime_(metafileTime) {}
+PictureLoader::PictureLoader(const PictureLimits& limits, qint64 heldPixels, MetafileTime& metafileTime,
+                             PictureCache& cache)
+    : limits_(limits), freePixels_(limits.roomPixels - heldPixels), metafileTime_(metafileTime),
+      cache_(cache) {}
 
 PictureSlot PictureLoader::load(const QString& fileName) {
-    if (!fileExists(fileName))
-        return nullptr;
-    const QString canonical = QFileInfo(fileName).canonicalFilePath();
-    if (const auto found = loaded_.find(canonical); found != loaded_.end())
+    const PictureCache::Stamp stamp = PictureCache::stampOf(fileName);
+    if (const auto found = loaded_.find(stamp.path); found != loaded_.end())
         return found->second;
-    PictureSlot picture = decode(fileName);
-    const qint64 pixels = keptPixels(picture);
+    LoadedPicture loaded;
+    if (stamp.size < 0) {
+        loaded.problem = PictureProblem::missing();
+    } else if (const LoadedPicture* kept = cache_.find(stamp)) {
+        loaded = *kept;
+    } else {
+        cache_.releaseUnused();
+        loaded = decode(fileName);
+        if (loaded.problem.lasting)
+            cache_.keep(stamp, loaded);
+    }
+    const qint64 pixels = keptPixels(loaded.picture);
     if (pixels > freePixels_)
-        picture = nullptr;
+        loaded = {nullptr, PictureProblem::noRoom(pixels)};
     else
         freePixels_ -= pixels;
-    loaded_[canonical] = picture;
-    return picture;
+    if (!loaded.problem.none())
+        cache_.tell(stamp, fileName, loaded.problem);
+    loaded_[stamp.path] = loaded.picture;
+    return loaded.picture;
 }
 
-PictureSlot PictureLoader::decode(const QString& fileName) {
+LoadedPicture PictureLoader::decode(const QString& fileName) {
     ++decoded_;
     PictureLimits limits = limits_;
     limits.roomPixels = std::max<qint64>(freePixels_, 0); // no pixel memory beyond the budget
     if (!isMetafile(fileName))
         return loadPictureFile(fileName, limits);
-    return metafileTime_.convert(limits_.metafileTime, [&](std::chrono::milliseconds given) {
+    LoadedPicture loaded;
+    metafileTime_.convert(limits_.metafileTime, [&](std::chrono::milliseconds given) {
         limits.metafileTime = given;
-        return loadPictureFile(fileName, limits);
+        loaded = loadPictureFile(fileName, limits);
+        return loaded.picture;
     });
+    return loaded;
 }
 
 } // namespace veridi

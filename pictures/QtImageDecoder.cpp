@@ -29,9 +29,8 @@ bool fits(const QImage& image, qint64 maxPixels) {
            qint64(image.width()) * image.height() <= maxPixels;
 }
 
-} // namespace
-
-QImage decodeWithQt(const QByteArray& bytes, const char* format, qint64 maxPixels, qint64 roomPixels) {
+QImage readWithQt(const QByteArray& bytes, const char* format, qint64 maxPixels, qint64 roomPixels,
+                  PictureProblem& problem) {
     // The readers' own guard, in case a plugin allocates before it reports a size.
     constexpr int kAllocationLimitMb = int(picturelimits::kMaxPixels * 4 / (qint64{1024} * 1024)) + 1;
     QImageReader::setAllocationLimit(kAllocationLimitMb);
@@ -43,11 +42,15 @@ QImage decodeWithQt(const QByteArray& bytes, const char* format, qint64 maxPixel
     reader.setAutoDetectImageFormat(false); // the extension decides, as for every picture
     const QSize size = reader.size();
     if (size.isValid()) {
-        if (!picturelimits::acceptableSize(size.width(), size.height()))
+        if (!picturelimits::acceptableSize(size.width(), size.height())) {
+            problem = PictureProblem::tooManyPixels(size.width(), size.height());
             return {};
+        }
         const QSize kept = reducedSize(size, maxPixels);
-        if (qint64(kept.width()) * kept.height() > roomPixels)
+        if (qint64(kept.width()) * kept.height() > roomPixels) {
+            problem = PictureProblem::noRoom(qint64(kept.width()) * kept.height());
             return {};
+        }
         if (kept != size)
             reader.setScaledSize(kept);
     }
@@ -58,6 +61,19 @@ QImage decodeWithQt(const QByteArray& bytes, const char* format, qint64 maxPixel
                              Qt::SmoothTransformation);
     if (!fits(image, std::min(maxPixels, roomPixels)))
         return {};
+    return image;
+}
+
+} // namespace
+
+QImage decodeWithQt(const QByteArray& bytes, const char* format, qint64 maxPixels, qint64 roomPixels,
+                    PictureProblem* problem) {
+    PictureProblem why;
+    QImage image = readWithQt(bytes, format, maxPixels, roomPixels, why);
+    if (image.isNull() && why.none())
+        why = PictureProblem::damaged();
+    if (problem)
+        *problem = why;
     return image;
 }
 

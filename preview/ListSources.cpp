@@ -25,7 +25,11 @@ template <typename Run> bool ListSources::inRefresh(Run run) {
         return run();
     refreshTime_.emplace(picturelimits::kRefreshMetafileTime, MetafileClock);
     const auto ending = qScopeGuard([this] { refreshTime_.reset(); });
-    return run();
+    const bool done = run();
+    // The pictures left out, each told once, before the page is drawn without them.
+    if (const QStringList messages = Pictures->takeMessages(); !messages.isEmpty())
+        prompts_.message(messages.join(u'\n'), Prompts::Icon::Warning);
+    return done;
 }
 
 bool ListSources::LoadListByFile() {
@@ -38,7 +42,8 @@ bool ListSources::LoadListByFile() {
 bool ListSources::LoadFilePictures() {
     return inRefresh([this] {
         return reportingFileErrors([this] {
-            loadListPictures(engine_.lists.ListByFile, kFileListSlots, engine_.lists.Bmp, *refreshTime_);
+            loadListPictures(engine_.lists.ListByFile, kFileListSlots, engine_.lists.Bmp, *Pictures,
+                             *refreshTime_);
         });
     });
 }
@@ -46,7 +51,8 @@ bool ListSources::LoadFilePictures() {
 bool ListSources::LoadManualPictures() {
     return inRefresh([this] {
         return reportingFileErrors([this] {
-            loadListPictures(engine_.lists.ListByManual, kManualListSlots, engine_.lists.Bmp, *refreshTime_);
+            loadListPictures(engine_.lists.ListByManual, kManualListSlots, engine_.lists.Bmp, *Pictures,
+                             *refreshTime_);
         });
     });
 }
@@ -54,7 +60,7 @@ bool ListSources::LoadManualPictures() {
 bool ListSources::LoadProgramPictures() {
     return inRefresh([this] {
         return reportingFileErrors([this] {
-            loadListPictures(engine_.lists.ListbyProgram, kProgramListSlots, engine_.lists.Bmp,
+            loadListPictures(engine_.lists.ListbyProgram, kProgramListSlots, engine_.lists.Bmp, *Pictures,
                              *refreshTime_);
         });
     });
@@ -63,7 +69,7 @@ bool ListSources::LoadProgramPictures() {
 bool ListSources::LoadPictureSlot(int slot, const QString& fileName) {
     return inRefresh([&] {
         return reportingFileErrors(
-            [&] { loadPictureSlot(engine_.lists.Bmp, slot, fileName, *refreshTime_); });
+            [&] { loadPictureSlot(engine_.lists.Bmp, slot, fileName, *Pictures, *refreshTime_); });
     });
 }
 

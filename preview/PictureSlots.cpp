@@ -23,16 +23,16 @@ qint64 pixelsHeldOutside(const PictureSlots& bmp, int first, int end) {
 
 } // namespace
 
-void loadPictureSlot(PictureSlots& bmp, int slot, const QString& fileName, MetafileTime& metafileTime,
-                     const PictureLimits& limits) {
+void loadPictureSlot(PictureSlots& bmp, int slot, const QString& fileName, PictureCache& cache,
+                     MetafileTime& metafileTime, const PictureLimits& limits) {
     if (slot < 0 || slot >= int(bmp.size()))
         return;
-    PictureLoader loader(limits, pixelsHeldOutside(bmp, slot, slot + 1), metafileTime);
+    PictureLoader loader(limits, pixelsHeldOutside(bmp, slot, slot + 1), metafileTime, cache);
     bmp[size_t(slot)] = loader.load(fileName);
 }
 
-void loadListPictures(const QStringList& list, int base, PictureSlots& bmp, MetafileTime& metafileTime,
-                      const PictureLimits& limits) {
+void loadListPictures(const QStringList& list, int base, PictureSlots& bmp, PictureCache& cache,
+                      MetafileTime& metafileTime, const PictureLimits& limits) {
     QStringList names;
     for (const QString& line : list) {
         if (names.size() >= kSlotsPerList)
@@ -50,19 +50,21 @@ void loadListPictures(const QStringList& list, int base, PictureSlots& bmp, Meta
     const int end = base + int(names.size());
     for (int slot = base; slot < end; ++slot)
         bmp[size_t(slot)] = nullptr;
-    PictureLoader loader(limits, pixelsHeldOutside(bmp, base, end), metafileTime);
+    PictureLoader loader(limits, pixelsHeldOutside(bmp, base, end), metafileTime, cache);
     for (qsizetype k = 0; k < names.size(); ++k)
         bmp[size_t(base + k)] = loader.load(names[k]);
 }
 
 void loadPictureSlot(PictureSlots& bmp, int slot, const QString& fileName, const PictureLimits& limits) {
-    MetafileTime own;
-    loadPictureSlot(bmp, slot, fileName, own, limits);
+    PictureCache cache;
+    MetafileTime time;
+    loadPictureSlot(bmp, slot, fileName, cache, time, limits);
 }
 
 void loadListPictures(const QStringList& list, int base, PictureSlots& bmp, const PictureLimits& limits) {
-    MetafileTime own;
-    loadListPictures(list, base, bmp, own, limits);
+    PictureCache cache;
+    MetafileTime time;
+    loadListPictures(list, base, bmp, cache, time, limits);
 }
 
 } // namespace veridi

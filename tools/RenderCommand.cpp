@@ -131,6 +131,8 @@ private:
                                  input_.setup);
         if (!session.ready())
             return 1;
+        // The pictures are read for the first sheet and kept for the others.
+        session.doc.sources.Pictures = pictures_;
         // A PDF's pages are printed only; the page image nobody sees is not drawn.
         session.doc.engine.view.DrawsPageImage = !pdf_;
         for (const SheetComposer::Mode m : modes_) {
@@ -174,6 +176,7 @@ private:
     StderrPrompts prompts_;
     std::optional<PdfPrinter> pdf_;
     ImagePrinter image_;
+    std::shared_ptr<PictureCache> pictures_ = std::make_shared<PictureCache>();
 };
 
 } // namespace

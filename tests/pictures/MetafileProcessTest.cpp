@@ -1,6 +1,8 @@
 #include "MetafileProcess.h"
+#include "MetafileImage.h"
 #include "MetafileProgram.h"
 #include "PictureBytes.h"
+#include "PictureLimits.h"
 #include "TempFiles.h"
 
 #include <QCoreApplication>
@@ -35,7 +37,8 @@ struct FakeRow {
 TEST(MetafileProcess, TakesTheOutputOfAConverterThatSaysItConverted) {
     const QByteArray large = test::randomBytes(8 << 20, 9);
     const FakeRow rows[] = {
-        {"converted", "cat >/dev/null; printf '<svg/>'", "x", "<svg/>"},
+        {"converted", "cat >/dev/null; printf 'picture'", "x", "picture"},
+        {"beyond the limits, saying why", "cat >/dev/null; printf 'Too large.'; exit 5", "x", "Too large."},
         {"the kind and the program's process id as arguments, the whole input on standard input",
          "[ \"$1\" = emf ] && [ \"$2\" = \"$PPID\" ] && exec cat", large, large},
         {"fails after writing", "cat >/dev/null; printf '<svg/>'; exit 1", "x", ""},
@@ -45,14 +48,15 @@ TEST(MetafileProcess, TakesTheOutputOfAConverterThatSaysItConverted) {
     for (const auto& row : rows) {
         test::WorkFolder folder;
         MetafileProcess converter(fakeConverter(folder, row.script));
-        EXPECT_EQ(converter.toSvg(MetafileKind::Emf, row.input, 20s), row.expected) << row.name;
+        EXPECT_EQ(converter.convert(MetafileKind::Emf, row.input, 20s).bytes, row.expected) << row.name;
     }
 }
 
 TEST(MetafileProcess, GivesUpAConverterThatNeverEndsAndLeavesNoProcess) {
     test::WorkFolder folder;
     MetafileProcess converter(fakeConverter(folder, "echo $$ >pid; printf '<svg'; exec sleep 60"));
-    EXPECT_EQ(converter.toSvg(MetafileKind::Wmf, test::redRectangleWmf(), 300ms), QByteArray());
+    EXPECT_EQ(converter.convert(MetafileKind::Wmf, test::redRectangleWmf(), 300ms).outcome,
+              MetafileOutput::TimedOut);
     QFile pidFile(folder.path() + "/pid");
     ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly)) << "the fake converter did not start";
     bool read = false;
@@ -64,15 +68,18 @@ TEST(MetafileProcess, GivesUpAConverterThatNeverEndsAndLeavesNoProcess) {
 
 TEST(MetafileProcess, MissingOrUnusableConverterOrNoTimeGivesNothing) {
     test::WorkFolder folder;
-    EXPECT_EQ(
-        MetafileProcess(folder.path() + "/absent").toSvg(MetafileKind::Wmf, test::redRectangleWmf(), 2s),
-        QByteArray());
+    EXPECT_EQ(MetafileProcess(folder.path() + "/absent")
+                  .convert(MetafileKind::Wmf, test::redRectangleWmf(), 2s)
+                  .outcome,
+              MetafileOutput::NotConverted);
     EXPECT_EQ(MetafileProcess(folder.path() + '/' + folder.write("plain", "#!/bin/sh\nprintf '<svg/>'\n"))
-                  .toSvg(MetafileKind::Wmf, test::redRectangleWmf(), 2s),
-              QByteArray())
+                  .convert(MetafileKind::Wmf, test::redRectangleWmf(), 2s)
+                  .outcome,
+              MetafileOutput::NotConverted)
         << "not executable";
     MetafileProcess converter(fakeConverter(folder, "touch started; printf '<svg/>'"));
-    EXPECT_EQ(converter.toSvg(MetafileKind::Wmf, test::redRectangleWmf(), 0ms), QByteArray());
+    EXPECT_EQ(converter.convert(MetafileKind::Wmf, test::redRectangleWmf(), 0ms).outcome,
+              MetafileOutput::TimedOut);
     EXPECT_FALSE(QFile::exists(folder.path() + "/started")) << "started without time";
 }
 
@@ -93,6 +100,10 @@ TEST(MetafileProgram, ConvertsItsInputOrSaysWhyNot) {
         {"random bytes", {"emf", parent}, test::randomBytes(4096, 3), metafileprogram::kNotConverted},
         {"another kind", {"png"}, test::redRectangleEmf(), metafileprogram::kWrongArguments},
         {"no kind", {}, test::redRectangleEmf(), metafileprogram::kWrongArguments},
+        {"an EMF holding a JPEG of too many scans",
+         {"emf", parent},
+         test::emfWithJpeg(test::emptyScansJpeg(16000, 2000, 3, 990), 16000, 2000),
+         metafileprogram::kBeyondLimits},
         {"its parent is another process",
          {"wmf", "1"},
          test::redRectangleWmf(),
@@ -107,7 +118,9 @@ TEST(MetafileProgram, ConvertsItsInputOrSaysWhyNot) {
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << row.name;
         EXPECT_EQ(process.exitCode(), row.status) << row.name;
         const QByteArray out = process.readAllStandardOutput();
-        EXPECT_EQ(out.contains("<svg"), row.status == metafileprogram::kConverted) << row.name;
+        EXPECT_EQ(!metafileImageFrom(out, picturelimits::kMaxMetafilePixels).isNull(),
+                  row.status == metafileprogram::kConverted)
+            << row.name;
     }
 }
 

@@ -66,7 +66,7 @@ TEST(LoadPictureFile, EveryKnownExtensionDecodesAndDrawsStretched) {
     };
     for (const auto& row : rows) {
         test::WorkFolder folder;
-        const PictureSlot picture = loadPictureFile(folder.write(row.fileName, row.bytes()));
+        const PictureSlot picture = loadPictureFile(folder.write(row.fileName, row.bytes())).picture;
         ASSERT_TRUE(picture) << row.name;
         const QImage page = drawnOnPage(*picture);
         EXPECT_TRUE(near(page.pixel(100, 100), row.inside))
@@ -126,18 +126,18 @@ TEST(LoadPictureFile, UnknownCorruptOrHostilePicturesGiveAnEmptySlot) {
         const QByteArray bytes = row.bytes();
         EXPECT_TRUE(!bytes.isEmpty() || row.fileName == u"empty.jpg")
             << row.name << ": the hostile file was not made";
-        EXPECT_FALSE(loadPictureFile(folder.write(row.fileName, bytes))) << row.name;
+        EXPECT_FALSE(loadPictureFile(folder.write(row.fileName, bytes)).picture) << row.name;
     }
 }
 
 TEST(LoadPictureFile, MissingFileIsEmptyAndUnreadableFileIsAFileError) {
     test::WorkFolder folder;
-    EXPECT_FALSE(loadPictureFile("absent.jpg"));
-    EXPECT_FALSE(loadPictureFile("."));
+    EXPECT_FALSE(loadPictureFile("absent.jpg").picture);
+    EXPECT_FALSE(loadPictureFile(".").picture);
     const QString name = folder.unreadable("broken.jpg");
-    EXPECT_THROW(loadPictureFile(name), FileError);
+    EXPECT_THROW(loadPictureFile(name).picture, FileError);
     // The extension is looked at first: a file that is no picture is never read.
-    EXPECT_FALSE(loadPictureFile(folder.unreadable("broken.txt")));
+    EXPECT_FALSE(loadPictureFile(folder.unreadable("broken.txt")).picture);
 }
 
 TEST(DecodeJpeg, KeepsSizeAndColours) {
@@ -155,12 +155,12 @@ TEST(LoadPictureFile, FileBeyondItsByteLimitIsAnEmptySlotWhateverSizeItReports) 
     const QString name = folder.write("p.jpg", jpeg);
     PictureLimits limits;
     limits.maxFileBytes = jpeg.size();
-    EXPECT_TRUE(loadPictureFile(name, limits)) << "exactly at the limit";
+    EXPECT_TRUE(loadPictureFile(name, limits).picture) << "exactly at the limit";
     limits.maxFileBytes = jpeg.size() - 1;
-    EXPECT_FALSE(loadPictureFile(name, limits)) << "one byte beyond";
+    EXPECT_FALSE(loadPictureFile(name, limits).picture) << "one byte beyond";
     // A link named like a picture to a file that reports no size and never ends.
     limits.maxFileBytes = 1 << 20;
-    EXPECT_FALSE(loadPictureFile(folder.endless("x.jpg"), limits));
+    EXPECT_FALSE(loadPictureFile(folder.endless("x.jpg"), limits).picture);
 }
 
 // A picture of four colours in its quarters, to see that a reduced one is still the picture.
@@ -209,13 +209,16 @@ TEST(LoadPictureFile, PixelLimitReducesTheKeptPicture) {
     test::WorkFolder folder;
     PictureLimits limits;
     limits.maxPixels = 1000;
-    const PictureSlot jpeg = loadPictureFile(folder.write("p.jpg", encodeJpeg(quarters(64, 48), 95)), limits);
+    const PictureSlot jpeg =
+        loadPictureFile(folder.write("p.jpg", encodeJpeg(quarters(64, 48), 95)), limits).picture;
     EXPECT_EQ(keptPixels(jpeg), 32 * 24);
     const PictureSlot bmp =
-        loadPictureFile(folder.write("p.bmp", test::qtEncoded(quarters(64, 48), "BMP")), limits);
+        loadPictureFile(folder.write("p.bmp", test::qtEncoded(quarters(64, 48), "BMP")), limits).picture;
     EXPECT_LE(keptPixels(bmp), 1000);
     EXPECT_GT(keptPixels(bmp), 0);
-    EXPECT_EQ(keptPixels(loadPictureFile(folder.write("p.wmf", test::redRectangleWmf()))), 0) << "vectors";
+    const PictureSlot wmf = loadPictureFile(folder.write("p.wmf", test::redRectangleWmf()), limits).picture;
+    EXPECT_LE(keptPixels(wmf), 1000) << "a metafile's picture";
+    EXPECT_GT(keptPixels(wmf), 900) << "a metafile's picture";
 }
 
 TEST(LoadPictureFile, MetafileWithoutConversionTimeIsAnEmptySlot) {
@@ -225,8 +228,8 @@ TEST(LoadPictureFile, MetafileWithoutConversionTimeIsAnEmptySlot) {
     for (const auto& [name, bytes] :
          {std::pair{"p.wmf", test::redRectangleWmf()}, {"p.emf", test::redRectangleEmf()}}) {
         const QString file = folder.write(name, bytes);
-        EXPECT_TRUE(loadPictureFile(file)) << name;
-        EXPECT_FALSE(loadPictureFile(file, limits)) << name;
+        EXPECT_TRUE(loadPictureFile(file).picture) << name;
+        EXPECT_FALSE(loadPictureFile(file, limits).picture) << name;
     }
 }
 
@@ -243,9 +246,10 @@ TEST(DecodePictures, PictureLargerThanTheRoomLeftIsNotDecoded) {
     test::WorkFolder folder;
     PictureLimits limits;
     limits.roomPixels = 64 * 48 - 1;
-    EXPECT_FALSE(loadPictureFile(folder.write("p.jpg", jpeg), limits));
-    EXPECT_TRUE(loadPictureFile(folder.write("p.wmf", test::redRectangleWmf()), limits))
-        << "vectors keep no pixels";
+    EXPECT_FALSE(loadPictureFile(folder.write("p.jpg", jpeg), limits).picture);
+    const LoadedPicture wmf = loadPictureFile(folder.write("p.wmf", test::redRectangleWmf()), limits);
+    EXPECT_FALSE(wmf.picture) << "a metafile's picture keeps pixels too";
+    EXPECT_TRUE(wmf.problem.text.contains(u"do not fit")) << qPrintable(wmf.problem.text);
 }
 
 } // namespace

@@ -115,7 +115,13 @@ TEST(DrawCommand, IncludeCyclesAndHostilePicturesStillGiveAPage) {
     });
     const ToolRun run = draw({"page.prv", "-o", "page.png"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    // Each picture left out is told on a line of its own, with its reason.
+    const QStringList told = run.err.trimmed().split(u'\n');
+    ASSERT_EQ(told.size(), 3) << run.err.toStdString();
+    EXPECT_TRUE(told[0].startsWith(u"Cannot draw picture \"cut.jpg\". It is damaged"))
+        << run.err.toStdString();
+    EXPECT_TRUE(told[1].startsWith(u"Cannot draw picture \"huge.jpg\". It is 60000 x 60000 pixels"));
+    EXPECT_TRUE(told[2].startsWith(u"Cannot draw picture \"noise.bmp\"."));
     const QImage page("page.png");
     EXPECT_TRUE(dark(page, 50, 38));
     EXPECT_TRUE(dark(page, 50, 227));

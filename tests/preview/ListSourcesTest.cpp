@@ -115,7 +115,8 @@ TEST_F(ListSourcesTest, EndlessFileNamedAsAPictureLeavesItsSlotEmptyAndTheRefres
     folder.endless("x.jpg");
     engine.lists.Bmp.fill(std::make_shared<RasterPicture>(test::filledImage(1, 1, Qt::red)));
     sources.PrevUpDateFile();
-    EXPECT_TRUE(prompts.messages.isEmpty());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith(u"Cannot draw picture \"x.jpg\". It holds more than"));
     EXPECT_EQ(engine.lists.Bmp[0], nullptr);
     EXPECT_EQ(drawings, 1);
 }
@@ -197,6 +198,31 @@ TEST_F(ListSourcesTest, AllLoadsOfARefreshShareOneMetafileTime) {
     // The next refresh has its own time.
     sources.PrevUpDateProgram();
     EXPECT_TRUE(engine.lists.Bmp[10]);
+}
+
+TEST_F(ListSourcesTest, APictureLeftOutIsToldOnceAndAKeptPictureIsSharedBySourcesOfOneCache) {
+    folder.writeAll(
+        {{"src.prv", "PICTURE,absent.jpg,0,0,10,10\nPICTURE,p.png,0,0,10,10\nPICTURE,p.bmp,0,0,9,9"},
+         {"p.png", colouredBmp(Qt::red)},
+         {"p.bmp", colouredBmp(Qt::red)}});
+    sources.PrevUpDateFile();
+    sources.PrevUpDateFile();
+    EXPECT_EQ(drawings, 2);
+    ASSERT_EQ(prompts.messages.size(), 1) << "told at the first refresh only";
+    EXPECT_EQ(
+        prompts.messages[0].split(u'\n'),
+        QStringList({"Cannot draw picture \"absent.jpg\". The file does not exist.",
+                     "Cannot draw picture \"p.png\". Only files ending in .bmp, .jpg, .jpeg, .ico, .wmf, "
+                     ".emf, .tif or .tiff are drawn."}));
+    const PictureSlot kept = engine.lists.Bmp[2];
+    ASSERT_TRUE(kept);
+    ListSources next(engine, prompts); // the next sheet of a batch
+    next.ListIniFile = sources.ListIniFile;
+    next.Pictures = sources.Pictures;
+    engine.lists.Bmp.fill(nullptr);
+    next.PrevUpDateFile();
+    EXPECT_EQ(engine.lists.Bmp[2], kept);
+    EXPECT_EQ(prompts.messages.size(), 1);
 }
 
 } // namespace

@@ -123,7 +123,8 @@ TEST(LoadListPictures, MetafilesGetNoConversionOnceTheRefreshsTimeIsSpent) {
     EXPECT_TRUE(bmp[0]);
     EXPECT_TRUE(bmp[1]);
     MetafileTime spent(std::chrono::milliseconds(0));
-    loadListPictures(list, kFileListSlots, bmp, spent);
+    PictureCache cache;
+    loadListPictures(list, kFileListSlots, bmp, cache, spent);
     EXPECT_EQ(bmp[0], nullptr);
     EXPECT_EQ(bmp[1], nullptr);
 }
@@ -142,14 +143,15 @@ TEST(LoadListPictures, MetafilesOfAllLoadsOfARefreshShareItsConversionTime) {
     MetafileTime time(std::chrono::milliseconds(5000),
                       [&now] { return now += std::chrono::milliseconds(1000); });
     PictureSlots bmp;
-    loadListPictures(lines.mid(0, 3), kFileListSlots, bmp, time);
-    loadListPictures(lines.mid(3, 3), kManualListSlots, bmp, time);
+    PictureCache cache;
+    loadListPictures(lines.mid(0, 3), kFileListSlots, bmp, cache, time);
+    loadListPictures(lines.mid(3, 3), kManualListSlots, bmp, cache, time);
     for (const int slot : {0, 1, 2, 5, 6})
         EXPECT_TRUE(bmp[size_t(slot)]) << "slot " << slot << " within the time";
     EXPECT_EQ(bmp[7], nullptr) << "the refresh's time is spent";
     // Raster pictures need no conversion time.
     folder.write("p.jpg", pictureJpeg(Qt::red));
-    loadListPictures({"PICTURE,p.jpg,0,0,1,1"}, kProgramListSlots, bmp, time);
+    loadListPictures({"PICTURE,p.jpg,0,0,1,1"}, kProgramListSlots, bmp, cache, time);
     EXPECT_TRUE(bmp[10]);
 }
 

@@ -23,9 +23,18 @@ QByteArray invertedCmykJpeg(quint8 c, quint8 m, quint8 y, quint8 k);
 // A BMP whose header claims another size.
 QByteArray withBmpSize(QByteArray bmp, qint32 width, qint32 height);
 QByteArray randomBytes(int count, quint32 seed);
+// A progressive JPEG as libjpeg writes it (ten scans for colour).
+QByteArray progressiveJpeg(const QImage& image);
+// A progressive JPEG of the given size whose every scan is empty: each codes its whole
+// component as one run of blocks without coefficients, so that a large picture of many scans
+// takes a few bytes a scan. Its frame header holds the size, and its decoder walks every block
+// of every scan.
+QByteArray emptyScansJpeg(quint16 width, quint16 height, int components, int scans);
 
 // Metafiles of one 100 x 100 rectangle filled red with a black outline.
 QByteArray redRectangleWmf();
 QByteArray redRectangleEmf();
+// An EMF that draws one JPEG image, passed through whole as EMF lets a JPEG be.
+QByteArray emfWithJpeg(const QByteArray& jpeg, qint32 width, qint32 height);
 
 } // namespace veridi::test
