@@ -11,7 +11,7 @@ namespace {
 
 constexpr uchar kStartOfScan = 0xDA;
 constexpr uchar kEndOfImage = 0xD9;
-constexpr qint64 kCoefficientBytesPerBlock = 64 * 2;
+constexpr qint64 kCoefficientBytesPerBlock = qint64{64} * 2;
 
 bool isFrameHeader(uchar marker) {
     // SOF0 to SOF15, apart from DHT (C4), JPG (C8) and DAC (CC).
