@@ -151,6 +151,17 @@ TEST_F(MainWindowTest, InformationAreaShowsThePageOrTheRedPanel) {
     EXPECT_EQ(form->Information->WebBrowser1->toPlainText(), QStringLiteral("今月のお知らせ"));
 }
 
+TEST_F(MainWindowTest, WithoutASiteTheInformationAreaShowsTheShippedPage) {
+    qunsetenv("VERIDI_SITE"); // the tests' build names no site
+    open();
+    qputenv("VERIDI_SITE", "http://127.0.0.1:9/"); // as for every test
+    EXPECT_FALSE(form->Information->PnlError->isVisible());
+    const QString page = form->Information->WebBrowser1->toPlainText();
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Veridi")) && page.contains(QStringLiteral("問題用紙")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Zovavavur"))) << page.toStdString();
+}
+
 TEST_F(MainWindowTest, HelpMenuOpensTheHelpPages) {
     open();
     EXPECT_EQ(form->Help2->text(), QStringLiteral("Zovavavur(&D)"));

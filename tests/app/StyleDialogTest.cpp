@@ -198,13 +198,22 @@ TEST_F(StyleDialogTest, AMarginKeptInItsBoxIsNotCheckedAgainstTheBoxTheFocusPass
     EXPECT_EQ(prompts.messages, QStringList{kMargin});
 }
 
-TEST_F(StyleDialogTest, OkKeepsUntouchedDecimalsExactly) {
-    sets.WindowTop = 12.3456789;
+TEST_F(StyleDialogTest, MarginsShowTwoDecimalsAndOkKeepsUntouchedValuesExactly) {
+    sets.WindowTop = 39.4395833333333;
+    sets.WindowLeft = 12.5;
+    sets.WindowRight = 7.005;
+    sets.WindowBottom = 10;
     sets.ExamSeparate = 0.1;
     run([&] {
-        EXPECT_EQ(dialog.EdtTopP->text(), u"12.3456789"_qs);
+        EXPECT_EQ(dialog.EdtTopP->text(), u"39.44"_qs);
+        EXPECT_EQ(dialog.EdtLeftP->text(), u"12.5"_qs);
+        EXPECT_EQ(dialog.EdtBottomP->text(), u"10"_qs);
+        typeInto(dialog.EdtRightP, u"8.125"_qs, dialog.EdtBottomP);
         dialog.BtnOK->click();
     });
-    EXPECT_EQ(sets.WindowTop, 12.3456789);
+    EXPECT_EQ(sets.WindowTop, 39.4395833333333);
+    EXPECT_EQ(sets.WindowLeft, 12.5);
+    EXPECT_EQ(sets.WindowRight, 8.125);
+    EXPECT_EQ(sets.WindowBottom, 10);
     EXPECT_EQ(sets.ExamSeparate, 0.1);
 }
