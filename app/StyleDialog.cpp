@@ -4,6 +4,7 @@
 #include "Choosers.h"
 #include "EntryChecks.h"
 #include "ExamFont.h"
+#include "FontChoice.h"
 #include "HelpPages.h"
 #include "NumberText.h"
 #include "Prompts.h"
@@ -236,8 +237,9 @@ void TFrmStyle::EdtSeparateExit(const QString& EdtTmp) {
 }
 
 void TFrmStyle::Button3Click() {
-    if (const auto chosen = choosers_.chooseFont(qFontOf(FontExam)))
-        FontExam = examFontOf(*chosen, FontExam.Color);
+    const ColoredFont stored{qFontOf(FontExam), qColorOf(FontExam.Color)};
+    if (const auto chosen = chooseDrawnTextFont(choosers_, stored))
+        FontExam = examFontOf(chosen->font, storedColorOf(chosen->color));
 }
 
 void TFrmStyle::BtnOKClick() {
