@@ -28,8 +28,9 @@ public:
         WorksheetSettings& settings;
         const TPageStr& DateTime;
         const ProblemSet& problems;
-        QString sign;     // the operator the selected tab shows
-        int tabIndex = 0; // 3 is division
+        QString sign;       // the operator the selected tab shows
+        int tabIndex = 0;   // 3 is division
+        QString headerNote; // put before the header's text: a sheet's number in a batch
     };
 
     // updateProgram: takes over the new program list and redraws (the preview's refresh).

@@ -131,6 +131,8 @@ private:
                                  input_.setup);
         if (!session.ready())
             return 1;
+        if (batch_.numbered)
+            session.numberSheet(sheet + 1);
         // A PDF's pages are printed only; the page image nobody sees is not drawn.
         session.doc.engine.view.DrawsPageImage = !pdf_;
         for (const SheetComposer::Mode m : modes_) {
