@@ -112,8 +112,8 @@ void SheetComposer::composeHeaderAndFooter(const Input& input, DrawFont& F) {
     PageStrToFont(input.DateTime, F);
     EmitFontChange(F);
     QString header = headerText(s.sHeader);
-    if (!input.headerNote.isEmpty())
-        header = header.isEmpty() ? input.headerNote : input.headerNote + QStringLiteral("　") + header;
+    if (!headerNote.isEmpty())
+        header = header.isEmpty() ? headerNote : headerNote + QStringLiteral("　") + header;
     engine_.PrevHeader(header, engine_.strings.Header.psPos, num(engine_.strings.Header.psX),
                        num(engine_.strings.Header.psY));
     PageStrToFont(engine_.strings.Header, F);

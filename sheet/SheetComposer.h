@@ -28,9 +28,8 @@ public:
         WorksheetSettings& settings;
         const TPageStr& DateTime;
         const ProblemSet& problems;
-        QString sign;       // the operator the selected tab shows
-        int tabIndex = 0;   // 3 is division
-        QString headerNote; // put before the header's text: a sheet's number in a batch
+        QString sign;     // the operator the selected tab shows
+        int tabIndex = 0; // 3 is division
     };
 
     // updateProgram: takes over the new program list and redraws (the preview's refresh).
@@ -41,6 +40,9 @@ public:
     // Composes the page; the problem font is reduced for both pages of the set alike, so that
     // the answers stand where their problems stand.
     FitOutcome ComposeSheet(int mode, Input input);
+
+    // Put before the header's text of every page: a sheet's number in a batch.
+    QString headerNote;
 
     // The font the interpreter has while the list is being written.
     DrawFont CurFont;

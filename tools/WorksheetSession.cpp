@@ -65,7 +65,7 @@ WorksheetSession::WorksheetSession(Prompts& prompts, PrinterDevice* printer, con
 }
 
 void WorksheetSession::numberSheet(qint32 k) {
-    headerNote_ = QStringLiteral("No. %1").arg(k);
+    composer_.headerNote = QStringLiteral("No. %1").arg(k);
     TPageStr& header = doc.engine.strings.Header;
     if (header.psPos == 0)
         header.psPos = 2;
@@ -77,7 +77,7 @@ void WorksheetSession::compose(SheetComposer::Mode mode, const ProblemSet& probl
         doc.Show(kPreviewClientSize);
     }
     const FitOutcome outcome = composer_.ComposeSheet(
-        mode, {settings, DateTime, problems, operationNames(operation_).sign, int(operation_), headerNote_});
+        mode, {settings, DateTime, problems, operationNames(operation_).sign, int(operation_)});
     reportFit(outcome.message());
 }
 

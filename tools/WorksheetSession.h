@@ -48,7 +48,6 @@ public:
 private:
     SheetComposer composer_;
     Operation operation_;
-    QString headerNote_;
 };
 
 } // namespace veridi::sheettool
