@@ -133,7 +133,8 @@ TEST_F(MainWindowTest, HintsShowInTheStatusBarWhichLeadsToTheHomePage) {
 }
 
 TEST_F(MainWindowTest, InformationAreaShowsThePageOrTheRedPanel) {
-    open(); // the tests' site is a closed port
+    qputenv("VERIDI_SITE", "http://127.0.0.1:9/"); // a site named, at a closed port
+    open();
     EXPECT_TRUE(form->Information->PnlError->isVisible());
     EXPECT_EQ(form->Information->PnlError->text(),
               QStringLiteral("インターネットに接続した状態でご使用下さい"));
