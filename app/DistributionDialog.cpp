@@ -52,7 +52,7 @@ void TFrmRndD::buildControls() {
     BtnCancel = button(QStringLiteral("&Cancel"), "BtnCancel", 246);
     Button1 = button(QStringLiteral("&Help"), "Button1", 332);
     BtnOK->setDefault(true);
-    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnOK, &QPushButton::clicked, this, &TFrmRndD::BtnOKClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button1, &QPushButton::clicked, this, &TFrmRndD::Button1Click);
 }
@@ -63,8 +63,14 @@ std::optional<qint32> TFrmRndD::run(qint32 D) {
     EdtD->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    // OK by its accelerator leaves the box unchecked; a text that is not an integer is 0.
     return parseInteger32(EdtD->text()).value_or(0);
+}
+
+void TFrmRndD::BtnOKClick() {
+    // The box's check runs once the focus has settled, which a quick click or the accelerator
+    // outruns: D is read only after it.
+    entries_->settle();
+    accept();
 }
 
 void TFrmRndD::EdtDExit(const QString& StrTmp) {

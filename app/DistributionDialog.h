@@ -33,10 +33,11 @@ public:
     QPushButton* BtnCancel = nullptr;
     QPushButton* Button1 = nullptr;
 
-    // Shows the dialog with D; on OK the D typed (0 for a text that is not an integer), on
-    // Cancel or the close box nothing.
+    // Shows the dialog with D; on OK the D typed (a text that is not an integer puts the earlier
+    // one back), on Cancel or the close box nothing.
     std::optional<qint32> run(qint32 D);
 
+    void BtnOKClick();
     void Button1Click();
 
 private:

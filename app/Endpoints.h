@@ -8,4 +8,8 @@ namespace veridi {
 // VERIDI_SITE replaces the site's address, so that tests can serve the pages themselves.
 QUrl siteUrl(const QString& page = {});
 
+// Whether a site was named, by the build or by VERIDI_SITE: without one there is no information
+// page to probe for.
+bool siteConfigured();
+
 } // namespace veridi

@@ -21,4 +21,12 @@ ExamFontSpec examFontOf(const QFont& font, qint32 color) {
     return stored;
 }
 
+QColor qColorOf(qint32 stored) {
+    return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF);
+}
+
+qint32 storedColorOf(const QColor& color) {
+    return color.red() | color.green() << 8 | color.blue() << 16;
+}
+
 } // namespace veridi

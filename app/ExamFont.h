@@ -2,6 +2,7 @@
 
 #include "WorksheetSettings.h"
 
+#include <QColor>
 #include <QFont>
 
 namespace veridi {
@@ -10,5 +11,9 @@ namespace veridi {
 // has no colour: going back, the colour is the one given.
 QFont qFontOf(const ExamFontSpec& stored);
 ExamFontSpec examFontOf(const QFont& font, qint32 color = 0);
+
+// The stored colour keeps red in its lowest byte, then green and blue.
+QColor qColorOf(qint32 stored);
+qint32 storedColorOf(const QColor& color);
 
 } // namespace veridi

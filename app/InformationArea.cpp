@@ -1,5 +1,6 @@
 #include "InformationArea.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -37,6 +38,12 @@ void InformationArea::navigate(const QUrl& page) {
         if (reply->error() == QNetworkReply::NoError)
             WebBrowser1->setHtml(QString::fromUtf8(reply->readAll()));
     });
+}
+
+void InformationArea::showLocalPage() {
+    QFile page(QStringLiteral(":/InformationPage.html"));
+    if (page.open(QIODevice::ReadOnly))
+        WebBrowser1->setHtml(QString::fromUtf8(page.readAll()));
 }
 
 void InformationArea::showError() {

@@ -22,6 +22,8 @@ public:
 
     // Fetches the page and shows it when it comes; from then on the area goes its own way.
     void navigate(const QUrl& page);
+    // The page shipped with the program: what it is and where its help is.
+    void showLocalPage();
     // The red panel over the browser, until the program ends.
     void showError();
 

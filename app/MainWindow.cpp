@@ -151,8 +151,10 @@ void TForm1::FormShow() {
     CBoxNOne->setChecked(Sets.fNOne);
 
     // The information probe, once a run: the window waits for it, at most three seconds, so that a
-    // dead or stalled network cannot hold it back.
-    if (httpGet(siteUrl(QStringLiteral("info.txt")), std::chrono::seconds(3)))
+    // dead or stalled network cannot hold it back. Without a site there is nothing to probe.
+    if (!siteConfigured())
+        Information->showLocalPage();
+    else if (httpGet(siteUrl(QStringLiteral("info.txt")), std::chrono::seconds(3)))
         Information->navigate(siteUrl(QStringLiteral("info.html")));
     else
         Information->showError();

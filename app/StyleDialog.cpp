@@ -4,6 +4,7 @@
 #include "Choosers.h"
 #include "EntryChecks.h"
 #include "ExamFont.h"
+#include "FontChoice.h"
 #include "HelpPages.h"
 #include "NumberText.h"
 #include "Prompts.h"
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <cmath>
+
 namespace veridi {
 namespace {
 
@@ -27,6 +30,18 @@ constexpr double kMaxMargin = 60;
 // that OK leaves an untouched margin as it was.
 QString shortNumber(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// A margin to two decimals at most: 39.4395833333333 shows as 39.44, 10 as 10.
+QString marginText(double value) {
+    return shortNumber(std::round(value * 100) / 100);
+}
+
+// The margin of a box: the stored one, exactly, while the box still shows it as it was shown.
+double marginOf(const QLineEdit* box, double stored) {
+    if (box->text() == marginText(stored))
+        return stored;
+    return parseDecimal(box->text()).value_or(stored);
 }
 
 // The controls at the places of the form design.
@@ -156,10 +171,10 @@ void TFrmStyle::showEvent(QShowEvent* event) {
 void TFrmStyle::FormShow() {
     EdtRow->setText(QString::number(sets_.ExamRowN));
     EdtCol->setText(QString::number(sets_.ExamColN));
-    EdtTopP->setText(shortNumber(sets_.WindowTop));
-    EdtLeftP->setText(shortNumber(sets_.WindowLeft));
-    EdtRightP->setText(shortNumber(sets_.WindowRight));
-    EdtBottomP->setText(shortNumber(sets_.WindowBottom));
+    EdtTopP->setText(marginText(sets_.WindowTop));
+    EdtLeftP->setText(marginText(sets_.WindowLeft));
+    EdtRightP->setText(marginText(sets_.WindowRight));
+    EdtBottomP->setText(marginText(sets_.WindowBottom));
     CBoxMC->setChecked(sets_.ExamType);
     EdtLeft->setText(sets_.ExNumLeft);
     EdtRight->setText(sets_.ExNumRight);
@@ -222,8 +237,9 @@ void TFrmStyle::EdtSeparateExit(const QString& EdtTmp) {
 }
 
 void TFrmStyle::Button3Click() {
-    if (const auto chosen = choosers_.chooseFont(qFontOf(FontExam)))
-        FontExam = examFontOf(*chosen, FontExam.Color);
+    const ColoredFont stored{qFontOf(FontExam), qColorOf(FontExam.Color)};
+    if (const auto chosen = chooseDrawnTextFont(choosers_, stored))
+        FontExam = examFontOf(chosen->font, storedColorOf(chosen->color));
 }
 
 void TFrmStyle::BtnOKClick() {
@@ -248,10 +264,10 @@ void TFrmStyle::BtnOKClick() {
     const auto real = [](const QLineEdit* box, double kept) {
         return parseDecimal(box->text()).value_or(kept);
     };
-    sets_.WindowTop = real(EdtTopP, sets_.WindowTop);
-    sets_.WindowLeft = real(EdtLeftP, sets_.WindowLeft);
-    sets_.WindowRight = real(EdtRightP, sets_.WindowRight);
-    sets_.WindowBottom = real(EdtBottomP, sets_.WindowBottom);
+    sets_.WindowTop = marginOf(EdtTopP, sets_.WindowTop);
+    sets_.WindowLeft = marginOf(EdtLeftP, sets_.WindowLeft);
+    sets_.WindowRight = marginOf(EdtRightP, sets_.WindowRight);
+    sets_.WindowBottom = marginOf(EdtBottomP, sets_.WindowBottom);
     sets_.ExamType = CBoxMC->isChecked();
     sets_.ExNumLeft = EdtLeft->text();
     sets_.ExNumRight = EdtRight->text();

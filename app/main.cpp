@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString title = QStringLiteral("Veridi 自然数の加減乗除篇");
     QApplication::setApplicationName(QStringLiteral("veridi"));
-    // The task bar's name of the program, and the desktop entry it was started from (its icon).
-    QApplication::setApplicationDisplayName(title);
+    // The desktop entry the program was started from (its icon). No display name: Qt would append
+    // it to every window's caption.
     QApplication::setDesktopFileName(QStringLiteral("veridi"));
     veridi::registerFontSubstitutions();
     if (!veridi::loadJapaneseQtTranslations())

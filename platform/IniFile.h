@@ -39,6 +39,10 @@ public:
     bool endSave();
 
     QString readString(const QString& section, const QString& key, const QString& fallback) const;
+    // Whether the file has the key, with any value.
+    bool hasKey(const QString& section, const QString& key) const {
+        return rawValue(section, key).has_value();
+    }
     // Decimal, or hexadecimal after "$" or "0x"; anything else gives the fallback.
     qint32 readInteger(const QString& section, const QString& key, qint32 fallback) const;
     // An integer; any value but 0 is true.

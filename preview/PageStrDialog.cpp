@@ -2,6 +2,7 @@
 
 #include "BoxEntries.h"
 #include "Choosers.h"
+#include "FontChoice.h"
 #include "NumberText.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ void TFrmPageStr::EdtYExit(const QString& Strtmp) {
 }
 
 void TFrmPageStr::Button1Click() {
-    if (const auto chosen = choosers_.chooseFont(StrFont)) {
+    if (const auto chosen = chooseDrawnFont(choosers_, StrFont)) {
         StrFont = *chosen;
         strSize = StrFont.pointSize();
         CheckBox1->setChecked(StrFont.bold());

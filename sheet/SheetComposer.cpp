@@ -111,7 +111,10 @@ void SheetComposer::composeHeaderAndFooter(const Input& input, DrawFont& F) {
     // The header is written in the date line's font, the footer in the header's.
     PageStrToFont(input.DateTime, F);
     EmitFontChange(F);
-    engine_.PrevHeader(headerText(s.sHeader), engine_.strings.Header.psPos, num(engine_.strings.Header.psX),
+    QString header = headerText(s.sHeader);
+    if (!headerNote.isEmpty())
+        header = header.isEmpty() ? headerNote : headerNote + QStringLiteral("　") + header;
+    engine_.PrevHeader(header, engine_.strings.Header.psPos, num(engine_.strings.Header.psX),
                        num(engine_.strings.Header.psY));
     PageStrToFont(engine_.strings.Header, F);
     EmitFontChange(F);

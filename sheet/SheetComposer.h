@@ -41,6 +41,9 @@ public:
     // the answers stand where their problems stand.
     FitOutcome ComposeSheet(int mode, Input input);
 
+    // Put before the header's text of every page: a sheet's number in a batch.
+    QString headerNote;
+
     // The font the interpreter has while the list is being written.
     DrawFont CurFont;
     void ResetCurFont();

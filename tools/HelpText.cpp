@@ -61,6 +61,12 @@ std::vector<OptionHelp> sheetOptions(const QString& modes, const QString& modeTe
                        u"Lay out these problems instead of making them: lines FIRST<TAB>SECOND[<TAB>ANSWER], "
                        u"- for standard input. Only --op, --rows, --cols and --settings go with it."_qs});
     options.push_back({u"mode"_qs, modes, modeText});
+    options.push_back(
+        {u"title"_qs, u"TEXT"_qs, u"The title of the page. Default the settings file's, or かずの計算."_qs});
+    options.push_back({u"subtitle"_qs, u"TEXT"_qs,
+                       u"The subtitle under the title. Default the settings file's, or what the problems "
+                       u"are: たしざんのもんだい, ひきざんのもんだい, かけざんのもんだい or "
+                       u"わりざんのもんだい."_qs});
     for (OptionHelp& option : pageGeometryOptions())
         options.push_back(std::move(option));
     return options;
@@ -126,6 +132,10 @@ std::vector<SubcommandHelp> makeHelps() {
                       {},
                       u"In a PDF, put every problems page first and then every answers page, instead of each "
                       u"sheet's answers after its problems."_qs});
+    render.push_back({u"number-sheets"_qs,
+                      {},
+                      u"Write \"No. K\" in the header of both pages of sheet K (from 1), before the header's "
+                      u"own text, so that the sheets of a batch can be told apart once printed."_qs});
     helps.push_back({u"render"_qs, u"--mode problems|answers|both -o OUT [OPTIONS]"_qs,
                      u"Lays out and draws worksheet pages as the program prints them, into a PDF or page "
                      u"images."_qs,

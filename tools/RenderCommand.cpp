@@ -133,6 +133,8 @@ private:
             return 1;
         // The pictures are read for the first sheet and kept for the others.
         session.doc.sources.Pictures = pictures_;
+        if (batch_.numbered)
+            session.numberSheet(sheet + 1);
         // A PDF's pages are printed only; the page image nobody sees is not drawn.
         session.doc.engine.view.DrawsPageImage = !pdf_;
         for (const SheetComposer::Mode m : modes_) {

@@ -11,6 +11,7 @@ namespace {
 
 const QString kSheets = QStringLiteral("sheets");
 const QString kAnswersAtEnd = QStringLiteral("answers-at-end");
+const QString kNumberSheets = QStringLiteral("number-sheets");
 
 // A seed as --seed reads it back: a seed past the largest signed one wraps to a negative number.
 QString seedText(quint64 seed) {
@@ -24,7 +25,7 @@ std::set<QString> sheetBatchOptions() {
 }
 
 std::set<QString> sheetBatchSwitches() {
-    return {kAnswersAtEnd};
+    return {kAnswersAtEnd, kNumberSheets};
 }
 
 SheetBatch sheetBatchFrom(const Options& options) {
@@ -34,6 +35,7 @@ SheetBatch sheetBatchFrom(const Options& options) {
     if (batch.reported && options.has(QStringLiteral("in")))
         throw UsageError(QStringLiteral("--sheets cannot go with --in: every sheet would be the same"));
     batch.answersAtEnd = options.has(kAnswersAtEnd);
+    batch.numbered = options.has(kNumberSheets);
     batch.firstSeed = seedFrom(options);
     // The seeds are whole numbers a user can type again; a batch does not wrap past the largest.
     constexpr qint64 kLargestSeed = std::numeric_limits<qint64>::max();

@@ -7,13 +7,14 @@
 namespace veridi::sheettool {
 
 // The sheets `render` makes from one set of options: "--sheets N" distinct problem sets, drawn
-// with the seeds seed, seed+1, ..., and "--answers-at-end", which puts every answers page of a
-// PDF after all the problems pages.
+// with the seeds seed, seed+1, ..., "--answers-at-end", which puts every answers page of a PDF
+// after all the problems pages, and "--number-sheets", which heads both pages of sheet k "No. k".
 struct SheetBatch {
     static constexpr qint32 kMaxSheets = 10000;
 
     qint32 sheets = 1;
     bool answersAtEnd = false;
+    bool numbered = false;
     bool reported = false; // --sheets was given: the seeds are reported so the batch can be made again
     quint64 firstSeed = 0;
 

@@ -9,7 +9,7 @@ Options sheetOptions(const QStringList& args, const std::set<QString>& extraValu
                      const std::set<QString>& extraSwitches) {
     std::set<QString> valued = problemSourceOptions();
     valued.merge(pageGeometryOptions());
-    valued.insert(QStringLiteral("mode"));
+    valued.insert({QStringLiteral("mode"), QStringLiteral("title"), QStringLiteral("subtitle")});
     valued.insert(extraValued.begin(), extraValued.end());
     std::set<QString> switches = problemSourceSwitches();
     switches.insert(extraSwitches.begin(), extraSwitches.end());
@@ -36,6 +36,8 @@ SheetInput sheetInputFrom(const Options& options) {
     input.setup.rows = input.generator.ExamRowN;
     input.setup.cols = input.generator.ExamColN;
     input.setup.operation = input.generator.operation;
+    input.setup.title = options.value(QStringLiteral("title"));
+    input.setup.subtitle = options.value(QStringLiteral("subtitle"));
     return input;
 }
 

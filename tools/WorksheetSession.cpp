@@ -22,6 +22,21 @@ void reportFit(const QString& message) {
     std::fprintf(stderr, "veridi-sheet: %s\n", message.toUtf8().constData());
 }
 
+// The subtitle of a settings file that gives none: what the page's problems are.
+QString defaultSubtitle(Operation operation) {
+    switch (operation) {
+    case Operation::Subtraction:
+        return QStringLiteral("ひきざんのもんだい");
+    case Operation::Multiplication:
+        return QStringLiteral("かけざんのもんだい");
+    case Operation::Division:
+        return QStringLiteral("わりざんのもんだい");
+    case Operation::Addition:
+        break;
+    }
+    return QStringLiteral("たしざんのもんだい");
+}
+
 } // namespace
 
 WorksheetSession::WorksheetSession(Prompts& prompts, PrinterDevice* printer, const Setup& setup)
@@ -41,6 +56,19 @@ WorksheetSession::WorksheetSession(Prompts& prompts, PrinterDevice* printer, con
     placeUnsetDateTime(DateTime);
     settings.ExamRowN = setup.rows;
     settings.ExamColN = setup.cols;
+    if (setup.title)
+        settings.sPageTitle = *setup.title;
+    if (setup.subtitle)
+        settings.sSubTitle = *setup.subtitle;
+    else if (!ini.hasKey(QStringLiteral("Page"), QStringLiteral("SubTitle")))
+        settings.sSubTitle = defaultSubtitle(setup.operation);
+}
+
+void WorksheetSession::numberSheet(qint32 k) {
+    composer_.headerNote = QStringLiteral("No. %1").arg(k);
+    TPageStr& header = doc.engine.strings.Header;
+    if (header.psPos == 0)
+        header.psPos = 2;
 }
 
 void WorksheetSession::compose(SheetComposer::Mode mode, const ProblemSet& problems) {

@@ -24,6 +24,8 @@ public:
         qint32 rows = 10;               // the grid, as typed into the main window's boxes
         qint32 cols = 1;
         Operation operation = Operation::Addition; // the selected tab
+        std::optional<QString> title;              // over the settings file's
+        std::optional<QString> subtitle;           // over the settings file's and the operation's
     };
 
     WorksheetSession(Prompts& prompts, PrinterDevice* printer, const Setup& setup);
@@ -34,6 +36,10 @@ public:
     // "問題(&Q)" or "答え(&A)": shows the preview if it is hidden, then composes the page into it,
     // which draws it on the page image. A page drawn smaller than stored is said on stderr.
     void compose(SheetComposer::Mode mode, const ProblemSet& problems);
+
+    // "No. k" before the header's text of every page composed from now on; a header the settings
+    // do not place is put at the right.
+    void numberSheet(qint32 k);
 
     PreviewDocument doc;
     WorksheetSettings settings;

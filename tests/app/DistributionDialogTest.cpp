@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,30 @@ TEST(DistributionDialog, TakesAnIntegerDOnOkOnly) {
              dialog.BtnOK->click();
          },
          7},
-        {"OK by its accelerator on a text never checked",
+        {"OK by its accelerator on a text never checked: the earlier D",
          [&] {
              dialog.EdtD->setText(u"x"_qs);
              dialog.BtnOK->animateClick();
          },
-         0},
+         7},
+        {"a mouse click on OK right after typing: the box is checked first",
+         [&] {
+             dialog.EdtD->setFocus(Qt::TabFocusReason);
+             QCoreApplication::processEvents();
+             dialog.EdtD->selectAll();
+             QTest::keyClicks(dialog.EdtD, u"1.5"_qs);
+             QTest::mouseClick(dialog.BtnOK, Qt::LeftButton);
+         },
+         7},
+        {"a mouse click on OK right after typing an integer",
+         [&] {
+             dialog.EdtD->setFocus(Qt::TabFocusReason);
+             QCoreApplication::processEvents();
+             dialog.EdtD->selectAll();
+             QTest::keyClicks(dialog.EdtD, u"-12"_qs);
+             QTest::mouseClick(dialog.BtnOK, Qt::LeftButton);
+         },
+         -12},
         {"Cancel",
          [&] {
              typeInto(dialog.EdtD, u"5"_qs, dialog.BtnOK);

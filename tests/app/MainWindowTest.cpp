@@ -133,7 +133,8 @@ TEST_F(MainWindowTest, HintsShowInTheStatusBarWhichLeadsToTheHomePage) {
 }
 
 TEST_F(MainWindowTest, InformationAreaShowsThePageOrTheRedPanel) {
-    open(); // the tests' site is a closed port
+    qputenv("VERIDI_SITE", "http://127.0.0.1:9/"); // a site named, at a closed port
+    open();
     EXPECT_TRUE(form->Information->PnlError->isVisible());
     EXPECT_EQ(form->Information->PnlError->text(),
               QStringLiteral("インターネットに接続した状態でご使用下さい"));
@@ -149,6 +150,17 @@ TEST_F(MainWindowTest, InformationAreaShowsThePageOrTheRedPanel) {
     for (int wait = 0; wait < 100 && form->Information->WebBrowser1->toPlainText().isEmpty(); ++wait)
         QTest::qWait(20);
     EXPECT_EQ(form->Information->WebBrowser1->toPlainText(), QStringLiteral("今月のお知らせ"));
+}
+
+TEST_F(MainWindowTest, WithoutASiteTheInformationAreaShowsTheShippedPage) {
+    qunsetenv("VERIDI_SITE"); // the tests' build names no site
+    open();
+    qputenv("VERIDI_SITE", "http://127.0.0.1:9/"); // as for every test
+    EXPECT_FALSE(form->Information->PnlError->isVisible());
+    const QString page = form->Information->WebBrowser1->toPlainText();
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Veridi")) && page.contains(QStringLiteral("問題用紙")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Zovavavur"))) << page.toStdString();
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensTheHelpPages) {

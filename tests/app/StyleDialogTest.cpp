@@ -92,7 +92,7 @@ TEST_F(StyleDialogTest, OkTakesEveryFieldOverAndCancelNothing) {
     const WorksheetSettings before = sets;
     QFont chosen(u"IPAMincho"_qs, 16);
     chosen.setItalic(true);
-    choosers.fontAnswers = {chosen};
+    choosers.textFontAnswers = {ColoredFont{chosen, QColor(0x12, 0x34, 0x56)}};
     const auto edit = [this] {
         EXPECT_EQ(dialog.EdtTopP->text(), u"12.5"_qs);
         typeInto(dialog.EdtRow, u"5"_qs, dialog.EdtCol);
@@ -133,6 +133,42 @@ TEST_F(StyleDialogTest, OkTakesEveryFieldOverAndCancelNothing) {
     EXPECT_EQ(sets.FntExam.Name, u"IPAMincho"_qs);
     EXPECT_EQ(sets.FntExam.Size, 16);
     EXPECT_TRUE(sets.FntExam.Italic);
+    EXPECT_EQ(sets.FntExam.Color, 0x563412);
+}
+
+TEST_F(StyleDialogTest, FontChooserOpensOnTheDrawnFaceWithTheColourAndKeepsTheStoredName) {
+    sets.FntExam.Name = u"ＭＳ Ｐゴシック"_qs;
+    sets.FntExam.Size = 24;
+    sets.FntExam.Color = 0x0000FF; // red
+    const struct {
+        const char* name;
+        std::optional<ColoredFont> answer;
+        ExamFontSpec kept;
+    } rows[] = {
+        {"nothing changed",
+         ColoredFont{QFont(u"IPAPGothic"_qs, 24), Qt::red},
+         {u"ＭＳ Ｐゴシック"_qs, 24, 0x0000FF}},
+        {"only the size and colour",
+         ColoredFont{QFont(u"IPAPGothic"_qs, 16), Qt::blue},
+         {u"ＭＳ Ｐゴシック"_qs, 16, 0xFF0000}},
+        {"cancelled", std::nullopt, {u"ＭＳ Ｐゴシック"_qs, 24, 0x0000FF}},
+    };
+    for (const auto& row : rows) {
+        choosers.textFontAnswers = {row.answer};
+        choosers.offeredTextFonts.clear();
+        run([&] {
+            dialog.Button3->click();
+            dialog.BtnOK->click();
+        });
+        ASSERT_EQ(choosers.offeredTextFonts.size(), 1) << row.name;
+        EXPECT_EQ(choosers.offeredTextFonts[0].font.family(), u"IPAPGothic"_qs) << row.name;
+        EXPECT_EQ(choosers.offeredTextFonts[0].color, QColor(Qt::red)) << row.name;
+        EXPECT_EQ(sets.FntExam.Name, row.kept.Name) << row.name;
+        EXPECT_EQ(sets.FntExam.Size, row.kept.Size) << row.name;
+        EXPECT_EQ(sets.FntExam.Color, row.kept.Color) << row.name;
+        sets.FntExam.Size = 24;
+        sets.FntExam.Color = 0x0000FF;
+    }
 }
 
 TEST_F(StyleDialogTest, AGridFromAFileEditedByHandIsMendedOrRefusedOnOk) {
@@ -198,13 +234,22 @@ TEST_F(StyleDialogTest, AMarginKeptInItsBoxIsNotCheckedAgainstTheBoxTheFocusPass
     EXPECT_EQ(prompts.messages, QStringList{kMargin});
 }
 
-TEST_F(StyleDialogTest, OkKeepsUntouchedDecimalsExactly) {
-    sets.WindowTop = 12.3456789;
+TEST_F(StyleDialogTest, MarginsShowTwoDecimalsAndOkKeepsUntouchedValuesExactly) {
+    sets.WindowTop = 39.4395833333333;
+    sets.WindowLeft = 12.5;
+    sets.WindowRight = 7.005;
+    sets.WindowBottom = 10;
     sets.ExamSeparate = 0.1;
     run([&] {
-        EXPECT_EQ(dialog.EdtTopP->text(), u"12.3456789"_qs);
+        EXPECT_EQ(dialog.EdtTopP->text(), u"39.44"_qs);
+        EXPECT_EQ(dialog.EdtLeftP->text(), u"12.5"_qs);
+        EXPECT_EQ(dialog.EdtBottomP->text(), u"10"_qs);
+        typeInto(dialog.EdtRightP, u"8.125"_qs, dialog.EdtBottomP);
         dialog.BtnOK->click();
     });
-    EXPECT_EQ(sets.WindowTop, 12.3456789);
+    EXPECT_EQ(sets.WindowTop, 39.4395833333333);
+    EXPECT_EQ(sets.WindowLeft, 12.5);
+    EXPECT_EQ(sets.WindowRight, 8.125);
+    EXPECT_EQ(sets.WindowBottom, 10);
     EXPECT_EQ(sets.ExamSeparate, 0.1);
 }

@@ -181,3 +181,19 @@ TEST_F(PageStrDialogTest, FontChooserAndStyleBoxes) {
     EXPECT_FALSE(record.psBold) << "cleared after the font was chosen";
     EXPECT_FALSE(record.psItalic);
 }
+
+TEST_F(PageStrDialogTest, FontChooserOpensOnTheDrawnFaceAndKeepsTheStoredName) {
+    TPageStr record = header;
+    record.psName = u"ＭＳ Ｐ明朝"_qs;
+    record.psSize = 12;
+    choosers.fontAnswers = {QFont(u"IPAPMincho"_qs, 20)};
+    whenModal([this](QDialog&) {
+        dialog.Button1->click();
+        dialog.Button2->click();
+    });
+    ASSERT_TRUE(window.editPageStr(u"日付の設定"_qs, record));
+    ASSERT_EQ(choosers.offeredFonts.size(), 1);
+    EXPECT_EQ(choosers.offeredFonts[0].family(), u"IPAPMincho"_qs);
+    EXPECT_EQ(record.psName, u"ＭＳ Ｐ明朝"_qs);
+    EXPECT_EQ(record.psSize, 20);
+}

@@ -113,8 +113,8 @@ TEST(PageCommand, AnswersPageWritesEachAnswerWhereItsProblemWas) {
     ASSERT_EQ(answers.status, 0) << answers.err.toStdString();
     const auto p = commandsOf(problems);
     const auto a = commandsOf(answers);
-    EXPECT_EQ(p[indexOf(p, "SubTitle")].value(1), QStringLiteral("たしざんのもんだい"));
-    EXPECT_EQ(a[indexOf(a, "SubTitle")].value(1), QStringLiteral("たしざんのもんだい (答)"));
+    EXPECT_EQ(p[indexOf(p, "SubTitle")].value(1), QStringLiteral("わりざんのもんだい"));
+    EXPECT_EQ(a[indexOf(a, "SubTitle")].value(1), QStringLiteral("わりざんのもんだい (答)"));
     const QStringList problemTexts = {"12 ÷ 34 = ", "7 ÷ 2 = ", "9 ÷ 9 = "};
     const QStringList answerTexts = {"46", "3 あまり 1", ""};
     for (int n = 0; n < 3; ++n) {
@@ -162,6 +162,37 @@ TEST(PageCommand, SettingsFileGivesTheLayoutThePageStringsAndTheForm) {
     EXPECT_GT(realField(second[0], 2), realField(first[0], 2));
     EXPECT_GT(realField(third[0], 1), realField(first[0], 1));
     EXPECT_EQ(realField(third[0], 2), realField(first[0], 2));
+}
+
+TEST(PageCommand, TheSubtitleFollowsTheOperationUnlessTheFileOrTheOptionsGiveOne) {
+    test::WorkFolder folder;
+    folder.write("plain.ini", settingsFile("[Exam]\nRow=1\nCol=1\n"));
+    folder.write("named.ini", settingsFile("[Page]\nSubTitle=ふくしゅう\nPagetitle=ドリル\n"));
+    folder.write("empty.ini", settingsFile("[Page]\nSubTitle=\n"));
+    const struct {
+        QStringList options;
+        QString title;
+        QString subtitle;
+    } rows[] = {
+        {{"--op", "add"}, "かずの計算", "たしざんのもんだい"},
+        {{"--op", "sub", "--settings", "plain.ini"}, "かずの計算", "ひきざんのもんだい"},
+        {{"--op", "mul"}, "かずの計算", "かけざんのもんだい"},
+        {{"--op", "div"}, "かずの計算", "わりざんのもんだい"},
+        {{"--op", "div", "--settings", "named.ini"}, "ドリル", "ふくしゅう"},
+        {{"--op", "div", "--settings", "empty.ini"}, "かずの計算", ""},
+        {{"--op", "mul", "--settings", "named.ini", "--title", "九九", "--subtitle", "２のだん"},
+         "九九",
+         "２のだん"},
+    };
+    for (const auto& row : rows) {
+        const ToolRun run = runSheet(QStringList{"page", "--mode", "problems", "--seed", "1"} + row.options);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const auto c = commandsOf(run);
+        const QString name = row.options.join(u' ');
+        ASSERT_GE(indexOf(c, "PageTitle"), 0) << name.toStdString();
+        EXPECT_EQ(c[indexOf(c, "PageTitle")].value(1), row.title) << name.toStdString();
+        EXPECT_EQ(c[indexOf(c, "SubTitle")].value(1), row.subtitle) << name.toStdString();
+    }
 }
 
 TEST(PageCommand, TheDivisionOperationSelectsTheDivisionTabsLongHandForm) {

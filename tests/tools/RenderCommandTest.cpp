@@ -1,6 +1,7 @@
 #include "PdfPrinter.h"
 #include "SheetToolRun.h"
 #include "TempFiles.h"
+#include "TextCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -318,6 +319,40 @@ TEST(RenderCommand, ABatchPdfHoldsEachSheetAsItsOwnRenderWithTheNextSeed) {
     ASSERT_EQ(answers.status, 0) << answers.err.toStdString();
     EXPECT_EQ(answers.err, u"seeds -1 to 0 (--seed -1 makes this batch again)\n");
     EXPECT_EQ(pageTexts("answers.pdf").size(), 2);
+}
+
+TEST(RenderCommand, NumberedSheetsCarryTheirNumberInTheHeaderOfBothPages) {
+    test::WorkFolder folder;
+    folder.write("header.ini", encodeCp932(u"[Page]\r\nHeader=3年2組\r\n[Header]\r\nPos=1\r\n"_qs));
+    const struct {
+        const char* name;
+        QStringList options;
+        QString header; // of sheet 1; the others count on
+    } rows[] = {
+        {"no header of its own: at the right", {}, "No. 1"},
+        {"before the header's own text", {"--settings", "header.ini"}, "No. 1 3年2組"}, // 　 splits words
+    };
+    for (const auto& row : rows) {
+        const ToolRun run = runSheet(QStringList{"render", "--sheets", "3", "--number-sheets", "--mode",
+                                                 "both", "--seed", "1", "--rows", "2", "-o", "numbered.pdf"} +
+                                     row.options);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const auto pages = pdfWords("numbered.pdf");
+        ASSERT_EQ(pages.size(), 6) << row.name;
+        for (int page = 0; page < 6; ++page) {
+            QStringList top;
+            for (const Word& w : pages[page])
+                if (w.yMin < pages[page].constFirst().yMin + 1)
+                    top << w.text;
+            const QString number = QStringLiteral("No. %1").arg(page / 2 + 1);
+            EXPECT_EQ(top.join(u' '), QString(row.header).replace(u"No. 1"_qs, number))
+                << row.name << " page " << page;
+        }
+    }
+    const ToolRun plain =
+        runSheet({"render", "--sheets", "2", "--mode", "problems", "--seed", "1", "-o", "plain.pdf"});
+    ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
+    EXPECT_FALSE(pageTexts("plain.pdf").join(u' ').contains(u"No."_qs));
 }
 
 TEST(RenderCommand, ABatchOfImagesIsNumberedWithEachSheetAsItsOwnRender) {

@@ -77,7 +77,7 @@ for row in "--rows 0|$rows_message" "--rows 11|$rows_message" "--cols 0|$cols_me
     fi
 done
 
-for bad in "--rows 1000 --cols 11" "--op pow" "--rows" "--rows -1" "--first 5" "--first 9:1" "--bogus" "--count-first=1" "--seed x"; do
+for bad in "--rows 1000 --cols 11" "--op pow" "--rows" "--rows -1" "--first 5" "--first 9:1" "--bogus" "--count-first=1" "--seed x" "--title x" "--number-sheets"; do
     # shellcheck disable=SC2086
     "$sheet" problems $bad >"$tmp/out" 2>"$tmp/err"
     status=$?
