@@ -135,7 +135,7 @@ TEST(LoadPictureFile, MissingFileIsEmptyAndUnreadableFileIsAFileError) {
     EXPECT_FALSE(loadPictureFile("absent.jpg").picture);
     EXPECT_FALSE(loadPictureFile(".").picture);
     const QString name = folder.unreadable("broken.jpg");
-    EXPECT_THROW(loadPictureFile(name).picture, FileError);
+    EXPECT_THROW(static_cast<void>(loadPictureFile(name)), FileError);
     // The extension is looked at first: a file that is no picture is never read.
     EXPECT_FALSE(loadPictureFile(folder.unreadable("broken.txt")).picture);
 }
